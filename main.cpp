@@ -1,9 +1,17 @@
-#include <QApplication>
 #include "frmPrincipal.h"
+#include "plataforma.h"
+#include "recursos.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The program reads no command line: the toolkit gets the program's name only.
+    int argcQt = 1;
+    QApplication app(argcQt, argv);
+    (void)argc;
+    QApplication::setWindowIcon(modRecursos::IconoPrograma());
+    modPlataforma::InstalarPitido();
     frmPrincipal ventana;
     ventana.show();
     return app.exec();

@@ -1,8 +1,79 @@
 #pragma once
+// The main window: the name box, its drawn buttons, the sheet in its viewport with its
+// scroll bars, the subtitles check box and the banner.
+#include "cajaimagen.h"
+#include "controles.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
+#include <map>
 
 class frmPrincipal : public QWidget {
-    Q_OBJECT
 public:
-    explicit frmPrincipal(QWidget* parent = nullptr);
+    explicit frmPrincipal(QWidget* padre = nullptr);
+    ~frmPrincipal() override;
+    static frmPrincipal* Instancia();
+
+    Etiqueta* lblIntroducir;
+    QLineEdit* txtNombre;
+    Etiqueta* lblPulsar;
+    Forma* shpFondoBotón;
+    Etiqueta* lblEscribir;
+    Linea* lneMarcoSup;
+    Linea* lneMarcoInf;
+    Linea* lneMarcoIzq;
+    Linea* lneMarcoDer;
+    CajaImagen* picContenedor;
+    CajaImagen* picDondeDibujar;
+    QScrollBar* bdvPicContenedor;
+    QScrollBar* bdhPicContenedor;
+    QCheckBox* chkSubtítulos;
+    CajaImagen* picParaMedir;
+    Etiqueta* lblPublicidad;
+    Etiqueta* lblCerrarPublicidad;
+    Etiqueta* imgPublicidad;
+    QTimer* tmrPublicidad;
+
+    std::map<int, Forma*> shpBotón;
+    std::map<int, Linea*> lneTopBotón;
+    std::map<int, Linea*> lneIzqBotón;
+    std::map<int, Linea*> lneEsqBotón;
+    std::map<int, Etiqueta*> lblBotón;
+
+    qint16 intAnchoVentana = 0;
+    qint16 intAltoVentana = 0;
+    bool bolPublicidadDesactivada = false;
+    quint8 bytPublicidad = 0;
+
+    void Transcribir();            // command 1
+    void CopiarAlPortapapeles();   // command 4
+    void txtNombre_Change();
+    void txtNombre_KeyPress(qint16& codigo);
+    void chkSubtítulos_Click();
+    void IniciarPublicidad();
+    void tmrPublicidad_Timer();
+    void CerrarPublicidad();
+    void imgPublicidad_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void Form_Resize();
+    void Centrar();
+    void Dibujar(const QString& silabas);
+    bool bolRedibujoPendiente = false;
+    bool bolCerrando = false;
 };
+
+namespace modVarios {
+// A transcription's splitting and drawing are under way.
+extern bool bolTranscribiendo;
+} // namespace modVarios

@@ -1,0 +1,58 @@
+#pragma once
+// Draws a syllable string as katakana pictures on the sheet of the main window and
+// scrolls that sheet inside its viewport.
+#include "cajaimagen.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QString>
+#include <stdexcept>
+
+namespace modKatakana {
+
+constexpr qint32 AlturaLinea = 1095;  // twips from one line of the sheet to the next
+
+// Where the next glyph goes.
+extern qint32 lngX;
+extern qint32 lngY;
+extern quint8 bytLinea;
+
+// The controls of the main window that the sheet works on.
+struct Hoja {
+    CajaImagen* picDondeDibujar = nullptr;  // the sheet
+    CajaImagen* picContenedor = nullptr;    // its viewport
+    CajaImagen* picParaMedir = nullptr;     // sizes itself to a glyph: the glyph's advance
+    QScrollBar* bdhPicContenedor = nullptr;
+    QScrollBar* bdvPicContenedor = nullptr;
+    QCheckBox* chkSubtítulos = nullptr;
+    void (*ActivarBotones)(bool) = nullptr;
+};
+// Binds the sheet to its controls and wires the scroll bars' Change handlers.
+void Enlazar(const Hoja& controles);
+
+// Any failure while drawing: a syllable without glyph, a malformed string, an overflow.
+class ErrorDibujo : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline const QString strTextoErrorDibujo = QStringLiteral(
+    "Ha ocurrido un error.\rRevisa si tu nombre está bien escrito\r"
+    "En el caso de ser extranjero, éste debe respetar la fonética española.");
+inline const QString strTituloError = QStringLiteral("Error al transcribir");
+
+void DibujarNombre(QString silabas);
+QString SacarSilaba(QString& silabas);
+void DibujarSilaba(QString silaba);
+void EscribirSubtitulo(const QString& texto, qint32 x, qint32 y);
+void Reiniciar();
+void AjustarBarras();
+void bdhPicContenedor_Change();
+void bdvPicContenedor_Change();
+
+// A drawing is under way (it pumps events between glyphs).
+bool Dibujando();
+// Stops the drawing under way after its current glyph, without a message.
+void CancelarDibujo();
+
+} // namespace modKatakana

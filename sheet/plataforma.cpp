@@ -1,0 +1,83 @@
+#include "plataforma.h"
+#include "alfabeto.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPalette>
+
+namespace modPlataforma {
+
+QColor Color(quint32 codigo)
+{
+    if (codigo & 0x80000000u) {
+        const QPalette paleta = QApplication::palette();
+        switch (codigo & 0xFFu) {
+        case 5: return paleta.color(QPalette::Base);
+        case 8: return paleta.color(QPalette::Text);
+        default: return paleta.color(QPalette::Window);
+        }
+    }
+    return QColor(codigo & 0xFF, (codigo >> 8) & 0xFF, (codigo >> 16) & 0xFF);
+}
+
+QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada)
+{
+    // Where the classic fonts are missing, free ones of about the same metrics stand in.
+    static const QHash<QString, QStringList> sustitutas = {
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}},
+        {QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+    };
+    QFont f(familia);
+    f.setFamilies(QStringList{familia} + sustitutas.value(familia));
+    f.setPixelSize(static_cast<int>(Redondear(puntos * 96.0 / 72.0)));
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
+}
+
+void Colocar(QWidget* control, double left, double top, double width, double height)
+{
+    control->setGeometry(APixeles(left), APixeles(top), APixeles(width), APixeles(height));
+}
+
+void PonerColores(QWidget* control, quint32 fondo, quint32 texto, bool opaco)
+{
+    QPalette p = control->palette();
+    for (auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(rol, Color(fondo));
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rol, Color(texto));
+    control->setPalette(p);
+    control->setAutoFillBackground(opaco);
+}
+
+QString Lineas(const QString& texto)
+{
+    QString t = texto;
+    return t.replace(QChar(u'\r'), QChar(u'\n'));
+}
+
+void Aviso(QWidget* padre, const QString& titulo, const QString& texto)
+{
+    QMessageBox caja(QMessageBox::Warning, titulo, Lineas(texto), QMessageBox::Ok, padre);
+    caja.exec();
+}
+
+bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto)
+{
+    QMessageBox caja(QMessageBox::NoIcon, titulo, Lineas(texto), QMessageBox::Yes | QMessageBox::No, padre);
+    return caja.exec() == QMessageBox::Yes;
+}
+
+void ProcesarEventos()
+{
+    QCoreApplication::processEvents();
+}
+
+void InstalarPitido()
+{
+    modVarios::EstablecerPitido([] { QApplication::beep(); });
+}
+
+} // namespace modPlataforma

@@ -1,0 +1,78 @@
+#pragma once
+// The thin layer between the program's units and Qt's: geometry in twips, colours as
+// &H00BBGGRR& numbers, fonts in points at 96 dpi, and the few platform calls
+// (beep, message boxes, event pumping) that every window shares.
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace modPlataforma {
+
+constexpr int TwipsPorPixel = 15;  // 1440 twips per inch at 96 dots per inch
+
+// Nearest integer, halves to even, as every conversion of the program rounds.
+inline double Redondear(double v) { return std::nearbyint(v); }
+inline int APixeles(double twips) { return static_cast<int>(Redondear(twips / TwipsPorPixel)); }
+inline double ATwips(double pixeles) { return pixeles * TwipsPorPixel; }
+
+// &H00BBGGRR& gives red, green and blue; &H800000nn& names system colour nn.
+QColor Color(quint32 codigo);
+constexpr quint32 ColorVentana = 0x80000005;       // window background
+constexpr quint32 ColorTextoVentana = 0x80000008;  // window text
+
+// Font sizes are points at 96 dpi, set as pixels so that layouts do not follow the
+// screen's dpi: 9.75 pt is 13 px.
+QFont Fuente(const QString& familia, double puntos, bool negrita = false, bool subrayada = false);
+
+// Widget geometry kept in twips as single-precision values; the pixels follow.
+template <class Base>
+class EnTwips : public Base {
+public:
+    using Base::Base;
+    float Left() const { return l; }
+    float Top() const { return t; }
+    float Width() const { return w; }
+    float Height() const { return h; }
+    void setLeft(float v) { l = v; aplicar(); }
+    void setTop(float v) { t = v; aplicar(); }
+    void setWidth(float v) { w = v; aplicar(); }
+    void setHeight(float v) { h = v; aplicar(); }
+    void Move(float left, float top, float width, float height)
+    {
+        l = left; t = top; w = width; h = height;
+        aplicar();
+    }
+
+private:
+    void aplicar()
+    {
+        this->setGeometry(APixeles(l), APixeles(t), std::max(0, APixeles(w)), std::max(0, APixeles(h)));
+    }
+    float l = 0, t = 0, w = 0, h = 0;
+};
+
+// Places a plain Qt widget whose twips are never read back.
+void Colocar(QWidget* control, double left, double top, double width, double height);
+
+// Background and text colours of a widget, in the program's colour numbers.
+void PonerColores(QWidget* control, quint32 fondo, quint32 texto, bool opaco);
+
+// Stored texts break lines with a lone carriage return; Qt shows them with "\n".
+QString Lineas(const QString& texto);
+
+// Modal box with the warning icon and a single OK button.
+void Aviso(QWidget* padre, const QString& titulo, const QString& texto);
+// Modal Yes/No question without icon; true for Yes.
+bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto);
+
+// Lets the toolkit handle every pending event once.
+void ProcesarEventos();
+
+// Installs QApplication::beep as the sound of the program's beep.
+void InstalarPitido();
+
+} // namespace modPlataforma

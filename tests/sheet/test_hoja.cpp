@@ -1,0 +1,330 @@
+// The sheet drawn from syllable strings: glyph places, subtitles, canvas size, the
+// failure path and the scroll bars, on real widgets bound the way the main window binds them.
+#include "../comun/contestador.h"
+#include "alfabeto.h"
+#include "catalogo.h"
+#include "modKatakana.h"
+
+#include <QtTest>
+
+using namespace modKatakana;
+
+namespace {
+
+// Syllable strings written as they read: "·" ends a syllable, "␣" is a blank.
+QString S(const QString& texto)
+{
+    QString s = texto;
+    s.replace(QChar(u'·'), QChar(u'\0'));
+    s.replace(QChar(u'␣'), QChar(u' '));
+    return s;
+}
+
+struct Colocado {
+    QString silaba;
+    int x, y;  // twips
+};
+
+bool ActivarLlamado = false;
+int ActivarValor = -1;
+void ActivarBotonesPrueba(bool activar)
+{
+    ActivarLlamado = true;
+    ActivarValor = activar;
+}
+
+} // namespace
+Q_DECLARE_METATYPE(QList<Colocado>)
+
+class PruebaHoja : public QObject {
+    Q_OBJECT
+
+    QWidget* ventana = nullptr;
+    CajaImagen* picContenedor = nullptr;
+    CajaImagen* picDondeDibujar = nullptr;
+    QScrollBar* bdh = nullptr;
+    QScrollBar* bdv = nullptr;
+    QCheckBox* chk = nullptr;
+
+    // The glyph is on the canvas, opaque, with its top-left corner at (x, y) twips.
+    bool GlifoEn(const QImage& hoja, const QString& silaba, int x, int y)
+    {
+        const QImage glifo = CargarGlifo(silaba).convertToFormat(QImage::Format_RGB32);
+        const QImage parte = hoja.copy(x / 15, y / 15, glifo.width(), glifo.height()).convertToFormat(QImage::Format_RGB32);
+        return parte == glifo;
+    }
+
+    // Centre of the ink in a box of the canvas, in twips.
+    QPointF CentroTinta(const QImage& hoja, const QRect& caja)
+    {
+        const QRgb fondo = hoja.pixel(0, hoja.height() - 1) | 0xFF000000;
+        int minX = INT_MAX, maxX = -1, minY = INT_MAX, maxY = -1;
+        for (int y = caja.top(); y <= caja.bottom() && y < hoja.height(); ++y)
+            for (int x = caja.left(); x <= caja.right() && x < hoja.width(); ++x)
+                if ((hoja.pixel(x, y) | 0xFF000000) != fondo) {
+                    minX = std::min(minX, x); maxX = std::max(maxX, x);
+                    minY = std::min(minY, y); maxY = std::max(maxY, y);
+                }
+        if (maxX < 0)
+            return {-1, -1};
+        return {(minX + maxX + 1) * 15 / 2.0, (minY + maxY + 1) * 15 / 2.0};
+    }
+
+private slots:
+    void init()
+    {
+        ventana = new QWidget;
+        ventana->resize(480, 422);
+        picContenedor = new CajaImagen(ventana);
+        picContenedor->setBorde(CajaImagen::Borde::Simple);
+        picContenedor->Move(240, 2280, 4620, 3285);
+        picDondeDibujar = new CajaImagen(picContenedor->Interior());
+        picDondeDibujar->setForeColor(0x008E008E);
+        picDondeDibujar->setFont(modPlataforma::Fuente(QStringLiteral("Times New Roman"), 14.25));
+        picDondeDibujar->setAutoRedraw(true);
+        picDondeDibujar->Move(0, 0, 3975, 2175);
+        auto* medir = new CajaImagen(ventana);
+        medir->setBorde(CajaImagen::Borde::Hundido);
+        medir->setAutoSize(true);
+        medir->setVisible(false);
+        bdv = new QScrollBar(Qt::Vertical, ventana);
+        modPlataforma::Colocar(bdv, 4860, 2280, 255, 3285);
+        bdv->setPageStep(4);
+        bdv->setEnabled(false);
+        bdh = new QScrollBar(Qt::Horizontal, ventana);
+        modPlataforma::Colocar(bdh, 240, 5565, 4620, 255);
+        bdh->setPageStep(2);
+        bdh->setEnabled(false);
+        chk = new QCheckBox(ventana);
+        chk->setChecked(true);
+        Enlazar({picDondeDibujar, picContenedor, medir, bdh, bdv, chk, &ActivarBotonesPrueba});
+        ventana->show();
+        modVarios::lngPitidos = 0;
+        ActivarLlamado = false;
+    }
+
+    void cleanup()
+    {
+        Enlazar({});
+        delete ventana;
+    }
+
+    void geometria_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<QList<Colocado>>("glifos");
+        QTest::addColumn<QSize>("hoja");
+        QTest::addColumn<QList<QPoint>>("subtitulos");
+
+        QTest::newRow("dos palabras: A NA / MA RI A")
+            << S("A·NA·␣·MA·RI·A·")
+            << QList<Colocado>{{"A", 0, 0}, {"NA", 660, 0}, {"MA", 0, 1095}, {"RI", 660, 1095}, {"A", 1320, 1095}}
+            << QSize(1980, 2190)
+            << QList<QPoint>{{330, 800}, {990, 800}, {330, 1895}, {990, 1895}, {1650, 1895}};
+        QTest::newRow("un glifo ancho: CHA") << S("CHA·") << QList<Colocado>{{"CHA", 0, 0}} << QSize(960, 1095)
+                                             << QList<QPoint>{{480, 800}};
+        QTest::newRow("HU A N: ancho y estrechos")
+            << S("HU·A·N·") << QList<Colocado>{{"HU", 0, 0}, {"A", 960, 0}, {"N", 1620, 0}} << QSize(2280, 1095)
+            << QList<QPoint>{{480, 800}, {1290, 800}, {1950, 800}};
+        QTest::newRow("cadena vacía") << QString() << QList<Colocado>{} << QSize(0, 1095) << QList<QPoint>{};
+        QTest::newRow("sílaba vacía no mueve nada")
+            << S("SA·RA··") << QList<Colocado>{{"SA", 0, 0}, {"RA", 660, 0}} << QSize(1320, 1095)
+            << QList<QPoint>{{330, 800}, {990, 800}};
+        QTest::newRow("dos blancos: línea vacía") << S("A·␣·␣·BE·") << QList<Colocado>{{"A", 0, 0}, {"BE", 0, 2190}}
+                                                  << QSize(660, 3285) << QList<QPoint>{{330, 800}, {330, 2990}};
+    }
+
+    void geometria()
+    {
+        QFETCH(QString, silabas);
+        QFETCH(QList<Colocado>, glifos);
+        QFETCH(QSize, hoja);
+        QFETCH(QList<QPoint>, subtitulos);
+
+        for (bool conSubtitulos : {true, false}) {
+            chk->setChecked(conSubtitulos);
+            const QString copia = silabas;
+            DibujarNombre(silabas);
+            QCOMPARE(silabas, copia);
+            QCOMPARE(picDondeDibujar->Width(), float(hoja.width()));
+            QCOMPARE(picDondeDibujar->Height(), float(hoja.height()));
+            QCOMPARE(picDondeDibujar->Left(), 0.f);
+            QCOMPARE(picDondeDibujar->Top(), 0.f);
+            const QImage imagen = picDondeDibujar->Image();
+            QCOMPARE(imagen.size(), hoja.width() > 0 ? hoja / 15 : QSize(0, 0));
+            for (const Colocado& g : glifos)
+                QVERIFY2(GlifoEn(imagen, g.silaba, g.x, g.y), qPrintable(g.silaba));
+            for (int k = 0; k < glifos.size(); ++k) {
+                // The subtitle sits under its glyph, centred on the advance cell.
+                const int ancho = CargarGlifo(glifos[k].silaba).width() * 15 + 60;
+                const QRect celda(glifos[k].x / 15, (glifos[k].y + 600) / 15, ancho / 15, 495 / 15);
+                const QPointF centro = CentroTinta(imagen, celda);
+                if (!conSubtitulos) {
+                    QCOMPARE(centro, QPointF(-1, -1));
+                    continue;
+                }
+                QVERIFY2(std::abs(centro.x() - subtitulos[k].x()) <= 22, qPrintable(glifos[k].silaba));
+                QVERIFY2(std::abs(centro.y() - subtitulos[k].y()) <= 60, qPrintable(glifos[k].silaba));
+            }
+        }
+        QCOMPARE(modVarios::lngPitidos, 0L);
+        QVERIFY(!ActivarLlamado);
+    }
+
+    void fallos_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<QStringList>("visiblesDetras");
+
+        QTest::newRow("sílaba sin glifo en medio") << S("KA·SI·MA·") << QStringList{"KA"};
+        QTest::newRow("falta el último separador") << S("A·KA") << QStringList{"A"};
+        QTest::newRow("trigésimo salto de línea") << S("A·") + S("␣·").repeated(30) << QStringList{"A"};
+        QTest::newRow("sílaba de un blanco y letra") << S("JU␣·") << QStringList{};
+    }
+
+    void fallos()
+    {
+        QFETCH(QString, silabas);
+        QFETCH(QStringList, visiblesDetras);
+
+        // A large sheet first, so that both bars are enabled when the failure comes.
+        DibujarNombre(S("CHA·").repeated(8) + S("␣·A·").repeated(5));
+        QVERIFY(bdh->isEnabled() && bdv->isEnabled());
+        chk->setEnabled(true);
+
+        bool glifosVisibles = false;
+        Contestador contestador(QMessageBox::Ok, [&](QMessageBox*) {
+            const QImage imagen = picDondeDibujar->Image();
+            glifosVisibles = visiblesDetras.isEmpty() || picDondeDibujar->Width() > 0;
+            for (int k = 0; k < visiblesDetras.size(); ++k)
+                glifosVisibles = glifosVisibles && GlifoEn(imagen, visiblesDetras[k], k * 660, 0);
+        });
+        DibujarNombre(silabas);
+
+        QCOMPARE(contestador.cajas.size(), 1);
+        const CajaVista caja = contestador.cajas.first();
+        QCOMPARE(caja.titulo, QStringLiteral("Error al transcribir"));
+        QCOMPARE(caja.icono, QMessageBox::Warning);
+        QCOMPARE(caja.botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(caja.texto.split(u'\n'),
+                 QStringList({"Ha ocurrido un error.", "Revisa si tu nombre está bien escrito",
+                              "En el caso de ser extranjero, éste debe respetar la fonética española."}));
+        QVERIFY(glifosVisibles);
+        QCOMPARE(modVarios::lngPitidos, 1L);
+        QCOMPARE(picDondeDibujar->Width(), 0.f);
+        QCOMPARE(picDondeDibujar->Height(), 0.f);
+        QVERIFY(!bdh->isEnabled());
+        QVERIFY(!bdv->isEnabled());
+        QVERIFY(ActivarLlamado);
+        QCOMPARE(ActivarValor, 0);
+        QVERIFY(!chk->isEnabled());
+    }
+
+    void veintinueveSaltosCaben()
+    {
+        Contestador contestador;
+        DibujarNombre(S("A·") + S("␣·").repeated(29) + S("E·"));
+        QVERIFY(contestador.cajas.isEmpty());
+        QCOMPARE(picDondeDibujar->Height(), 30.f * 1095);
+        QCOMPARE(lngY, 29 * 1095);
+        QVERIFY(GlifoEn(picDondeDibujar->Image(), "E", 0, 29 * 1095));
+        QCOMPARE(bdv->maximum(), 4 * 30 - 12);
+    }
+
+    void barras_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<int>("maxV");  // -1: disabled
+        QTest::addColumn<int>("maxH");
+        QTest::addColumn<float>("topAlMaximo");
+        QTest::addColumn<float>("leftAlMaximo");
+
+        QTest::newRow("3 líneas, tan alta como la vista") << S("A·␣·A·␣·A·") << -1 << -1 << 0.f << 0.f;
+        QTest::newRow("4 líneas") << S("A·␣·A·␣·A·␣·A·") << 4 << -1 << -1095.f << 0.f;
+        QTest::newRow("7 estrechos, tan ancha como la vista") << S("KA·").repeated(7) << -1 << -1 << 0.f << 0.f;
+        QTest::newRow("8 estrechos") << S("KA·").repeated(8) << -1 << 2 << 0.f << -660.f;
+        QTest::newRow("5 anchos") << S("CHA·").repeated(5) << -1 << 1 << 0.f << -330.f;
+        QTest::newRow("hoja vacía") << QString() << -1 << -1 << 0.f << 0.f;
+    }
+
+    void barras()
+    {
+        QFETCH(QString, silabas);
+        QFETCH(int, maxV);
+        QFETCH(int, maxH);
+        QFETCH(float, topAlMaximo);
+        QFETCH(float, leftAlMaximo);
+
+        // Scrolled beforehand: a new drawing puts both bars back to 0.
+        DibujarNombre(S("CHA·").repeated(9) + S("␣·A·").repeated(5));
+        bdh->setValue(3);
+        bdv->setValue(5);
+        QCOMPARE(picDondeDibujar->Left(), -990.f);
+        QCOMPARE(picDondeDibujar->Top(), -1368.75f);
+
+        DibujarNombre(silabas);
+        QCOMPARE(bdv->isEnabled(), maxV >= 0);
+        QCOMPARE(bdh->isEnabled(), maxH >= 0);
+        if (maxV >= 0) {
+            QCOMPARE(bdv->maximum(), maxV);
+            QCOMPARE(bdv->value(), 0);
+            QCOMPARE(picDondeDibujar->Top(), 0.f);
+            bdv->setValue(maxV);
+            QCOMPARE(picDondeDibujar->Top(), topAlMaximo);
+        }
+        if (maxH >= 0) {
+            QCOMPARE(bdh->maximum(), maxH);
+            QCOMPARE(bdh->value(), 0);
+            QCOMPARE(picDondeDibujar->Left(), 0.f);
+            bdh->setValue(maxH);
+            QCOMPARE(picDondeDibujar->Left(), leftAlMaximo);
+        }
+    }
+
+    void clicEnLaBarra()
+    {
+        // Ten lines: the trough pages by a line, an arrow by a quarter line.
+        DibujarNombre(S("A·␣·").repeated(9) + S("A·"));
+        QCOMPARE(bdv->maximum(), 28);
+        QTest::mouseClick(bdv, Qt::LeftButton, {}, QPoint(bdv->width() / 2, bdv->height() - 40));
+        QCOMPARE(bdv->value(), 4);
+        QCOMPARE(picDondeDibujar->Top(), -1095.f);
+        QTest::mouseClick(bdv, Qt::LeftButton, {}, QPoint(bdv->width() / 2, bdv->height() - 4));
+        QCOMPARE(bdv->value(), 5);
+        QCOMPARE(picDondeDibujar->Top(), -1368.75f);
+    }
+
+    void sacarSilaba_data()
+    {
+        QTest::addColumn<QString>("cadena");
+        QTest::addColumn<QString>("silaba");
+        QTest::addColumn<QString>("resto");
+        QTest::newRow("primera de varias") << S("HU·A·N·") << "HU" << S("A·N·");
+        QTest::newRow("blanco") << S("␣·KA·") << " " << S("KA·");
+        QTest::newRow("vacía") << S("·") << "" << "";
+    }
+
+    void sacarSilaba()
+    {
+        QFETCH(QString, cadena);
+        QFETCH(QString, silaba);
+        QFETCH(QString, resto);
+        QCOMPARE(SacarSilaba(cadena), silaba);
+        QCOMPARE(cadena, resto);
+    }
+
+    void persisteAlRepintar()
+    {
+        DibujarNombre(S("KA·NA·"));
+        const QImage antes = picDondeDibujar->Image();
+        picDondeDibujar->repaint();
+        picContenedor->repaint();
+        QCOMPARE(picDondeDibujar->Image(), antes);
+        // What is on screen is the persistent picture.
+        QCOMPARE(picDondeDibujar->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 antes.convertToFormat(QImage::Format_RGB32));
+    }
+};
+
+QTEST_MAIN(PruebaHoja)
+#include "test_hoja.moc"

@@ -1,0 +1,161 @@
+#include "controles.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace modPlataforma;
+
+Etiqueta::Etiqueta(QWidget* padre) : EnTwips<QLabel>(padre)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+}
+
+void Etiqueta::setForeColor(quint32 codigo)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Color(codigo));
+    setPalette(p);
+}
+
+void Etiqueta::setBackColor(quint32 codigo, bool opaca)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Color(codigo));
+    setPalette(p);
+    setAutoFillBackground(opaca);
+}
+
+void Etiqueta::setBordeSimple(bool activo)
+{
+    setFrameStyle(activo ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    ajustarTamano();
+}
+
+void Etiqueta::setAutoSize(bool activo)
+{
+    autoSize = activo;
+    setWordWrap(!activo);
+    ajustarTamano();
+}
+
+void Etiqueta::setCaption(const QString& texto, const QString& mostrado)
+{
+    caption = texto;
+    setText(mostrado.isNull() ? texto : mostrado);
+    ajustarTamano();
+}
+
+void Etiqueta::ajustarTamano()
+{
+    if (!autoSize)
+        return;
+    const QFontMetricsF fm(font());
+    const int marco = 2 * frameWidth();
+    setWidth(ATwips(std::ceil(fm.horizontalAdvance(text())) + marco));
+    setHeight(ATwips(std::ceil(fm.height()) + marco));
+}
+
+void Etiqueta::mousePressEvent(QMouseEvent* e)
+{
+    pulsada = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void Etiqueta::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool clicDentro = pulsada && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pulsada = false;
+    e->accept();
+    if (clicDentro)
+        emit clic();
+}
+
+Forma::Forma(QWidget* padre, Tipo t) : EnTwips<QWidget>(padre), tipo(t)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Forma::setBackColor(quint32 codigo)
+{
+    colorFondo = codigo;
+    update();
+}
+
+void Forma::setBorderColor(quint32 codigo)
+{
+    colorBorde = codigo;
+    update();
+}
+
+void Forma::setBorderWidth(int pixeles)
+{
+    anchoBorde = pixeles;
+    update();
+}
+
+void Forma::setOpaca(bool activa)
+{
+    opaca = activa;
+    update();
+}
+
+void Forma::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, tipo == Tipo::Redondeado);
+    // The border lies inside the shape's box.
+    const qreal mitad = anchoBorde / 2.0;
+    const QRectF caja = QRectF(rect()).adjusted(mitad, mitad, -mitad, -mitad);
+    p.setPen(QPen(Color(colorBorde), anchoBorde));
+    p.setBrush(opaca ? QBrush(Color(colorFondo)) : Qt::NoBrush);
+    if (tipo == Tipo::Redondeado) {
+        const qreal radio = std::min(caja.width(), caja.height()) / 6;
+        p.drawRoundedRect(caja, radio, radio);
+    } else {
+        p.drawRect(caja);
+    }
+}
+
+Linea::Linea(QWidget* padre) : QWidget(padre)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Linea::setPuntos(float nx1, float ny1, float nx2, float ny2)
+{
+    x1 = nx1; y1 = ny1; x2 = nx2; y2 = ny2;
+    aplicar();
+}
+
+void Linea::setBorderColor(quint32 codigo)
+{
+    colorBorde = codigo;
+    update();
+}
+
+void Linea::setBorderWidth(int pixeles)
+{
+    anchoBorde = pixeles;
+    aplicar();
+}
+
+void Linea::aplicar()
+{
+    const int izq = APixeles(std::min(x1, x2)), arr = APixeles(std::min(y1, y2));
+    const int der = APixeles(std::max(x1, x2)), aba = APixeles(std::max(y1, y2));
+    setGeometry(izq, arr, der - izq + anchoBorde, aba - arr + anchoBorde);
+    update();
+}
+
+void Linea::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPointF origen = geometry().topLeft();
+    const qreal mitad = anchoBorde / 2.0;
+    const QPointF a = QPointF(APixeles(x1), APixeles(y1)) - origen + QPointF(mitad, mitad);
+    const QPointF b = QPointF(APixeles(x2), APixeles(y2)) - origen + QPointF(mitad, mitad);
+    p.setPen(QPen(Color(colorBorde), anchoBorde, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(a, b);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The plain graphical controls the windows are built from, placed in twips.
+#include "plataforma.h"
+
+#include <QLabel>
+#include <QWidget>
+
+// A label keeps its own mouse events, as a label does on every window of the program;
+// a left press and release over it make a Click.
+class Etiqueta : public modPlataforma::EnTwips<QLabel> {
+    Q_OBJECT
+public:
+    explicit Etiqueta(QWidget* padre = nullptr);
+    void setForeColor(quint32 codigo);
+    void setBackColor(quint32 codigo, bool opaca);
+    void setBordeSimple(bool activo);
+    // Sized to its text: the left edge stays, width and height follow the caption.
+    void setAutoSize(bool activo);
+    // The caption is the stored text; where the toolkit would break its lines
+    // differently, the text shown can be given apart.
+    void setCaption(const QString& texto, const QString& mostrado = QString());
+    QString Caption() const { return caption; }
+
+signals:
+    void clic();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void ajustarTamano();
+    QString caption;
+    bool autoSize = false;
+    bool pulsada = false;
+};
+
+// A rectangle or rounded rectangle; presses pass through it to the window beneath.
+class Forma : public modPlataforma::EnTwips<QWidget> {
+public:
+    enum class Tipo { Rectangulo = 0, Redondeado = 4 };
+    explicit Forma(QWidget* padre = nullptr, Tipo tipo = Tipo::Redondeado);
+    quint32 BackColor() const { return colorFondo; }
+    quint32 BorderColor() const { return colorBorde; }
+    void setBackColor(quint32 codigo);
+    void setBorderColor(quint32 codigo);
+    void setBorderWidth(int pixeles);
+    void setOpaca(bool activa);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Tipo tipo;
+    quint32 colorFondo = modPlataforma::ColorVentana;
+    quint32 colorBorde = modPlataforma::ColorTextoVentana;
+    int anchoBorde = 1;
+    bool opaca = true;
+};
+
+// A line between two points in twips; presses pass through it.
+class Linea : public QWidget {
+public:
+    explicit Linea(QWidget* padre = nullptr);
+    float X1() const { return x1; }
+    float Y1() const { return y1; }
+    float X2() const { return x2; }
+    float Y2() const { return y2; }
+    void setPuntos(float nx1, float ny1, float nx2, float ny2);
+    void setY1(float v) { setPuntos(x1, v, x2, y2); }
+    void setY2(float v) { setPuntos(x1, y1, x2, v); }
+    quint32 BorderColor() const { return colorBorde; }
+    void setBorderColor(quint32 codigo);
+    void setBorderWidth(int pixeles);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void aplicar();
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    quint32 colorBorde = modPlataforma::ColorTextoVentana;
+    int anchoBorde = 1;
+};

@@ -1,0 +1,3 @@
+#include "frmAcerca.h"
+
+void frmAcerca::MostrarModal() {}

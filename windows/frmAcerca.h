@@ -1,0 +1,7 @@
+#pragma once
+#include <QDialog>
+
+class frmAcerca : public QDialog {
+public:
+    static void MostrarModal();  // command 5
+};

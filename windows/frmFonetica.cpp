@@ -1,0 +1,4 @@
+#include "frmFonetica.h"
+
+void frmFonética::Mostrar() {}
+void frmFonética::Ocultar() {}

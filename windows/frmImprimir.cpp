@@ -1,0 +1,4 @@
+#include "frmImprimir.h"
+
+void frmImprimir::MostrarModal() {}
+void frmImprimir::Imprimir() {}
