@@ -18,4 +18,8 @@ void SepararSilabas(QString& nombre);
 void ConvertirGrupo(QString& grupo);
 void ConvertirLetra(QString& letra, QString& siguiente, QString& grupo, quint8& pos);
 
+// Called with each group just before SepararSilabas converts it; null unless a test
+// wants to watch the grouping.
+extern void (*fnGrupoObservado)(const QString& grupo);
+
 } // namespace modSeparador

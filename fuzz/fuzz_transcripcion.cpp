@@ -1,0 +1,111 @@
+// Feeds arbitrary UTF-16 texts to the splitter and the name alphabet and checks what
+// must hold for every text, typed or not.
+#include "alfabeto.h"
+#include "modSeparador.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace modSeparador;
+
+namespace {
+
+#define EXIGIR(condicion)                                                    \
+    do {                                                                     \
+        if (!(condicion)) {                                                  \
+            std::fprintf(stderr, "invariant broken: %s\n", #condicion);     \
+            std::abort();                                                    \
+        }                                                                    \
+    } while (false)
+
+// Raw 16-bit values almost never hit a letter, so most bytes pick one of these.
+const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                          u"ÁÀÉÈÍÌÓÒÚÙÜÑáàéèíìóòúùüñ"
+                          u"aegilnoqru   "
+                          u"ßÿÂÇ\t·";
+constexpr int NumLetras = int(sizeof(Letras) / sizeof(Letras[0])) - 1;
+
+// Bytes below 0xE0 pick a letter (0xDF picks code 0); the others take the next two
+// bytes as any 16-bit value, surrogate halves included.
+QString Texto(const uint8_t* datos, size_t tamano)
+{
+    QString texto;
+    for (size_t i = 0; i < tamano; ++i) {
+        const uint8_t b = datos[i];
+        if (b == 0xDF) {
+            texto += QChar(0);
+        } else if (b < 0xE0) {
+            texto += QChar(Letras[b % NumLetras]);
+        } else if (i + 2 < tamano) {
+            texto += QChar(char16_t(datos[i + 1] | (datos[i + 2] << 8)));
+            i += 2;
+        }
+    }
+    return texto;
+}
+
+bool EsVocalLlana(QChar c)
+{
+    return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
+}
+
+void Separar(const QString& texto)
+{
+    QString argumento = texto;
+    SepararSilabas(argumento);
+    EXIGIR(strNombre == texto);
+    EXIGIR(strSilabas.isEmpty() || strSilabas.endsWith(Separador));
+
+    const qsizetype recorridos = qMin<qsizetype>(argumento.size(), 254);
+    EXIGIR(int(bytPos) == recorridos + 1);
+    if (argumento.size() <= 254) {
+        // Fully walked: only a vowel right after Q can leave its group open.
+        EXIGIR(strGrupo.isEmpty()
+               || (strGrupo.size() >= 2 && strGrupo.at(strGrupo.size() - 2) == u'Q'
+                   && EsVocalLlana(strGrupo.back())));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
+    const QString texto = Texto(datos, tamano);
+
+    // The whole-text check is silent and agrees with the check of each character.
+    const long pitidos = modVarios::lngPitidos;
+    const bool valido = modVarios::ValidarNombre(texto);
+    EXIGIR(modVarios::lngPitidos == pitidos);
+    bool cadaUno = true;
+    for (const QChar c : texto) {
+        qint16 codigo = modVarios::CodigoWindows1252(c);
+        EXIGIR(codigo >= -1 && codigo <= 255);
+        if (codigo >= 0)
+            EXIGIR(modVarios::CaracterWindows1252(codigo) == c);
+        modVarios::FiltrarLetra(codigo, true);
+        cadaUno = cadaUno && codigo != 0;
+    }
+    EXIGIR(valido == cadaUno);
+
+    Separar(texto);
+    const QString silabas = strSilabas;
+    const QString grupo = strGrupo;
+
+    // A second call on the same name gives the same result: nothing carries over.
+    Separar(texto);
+    EXIGIR(strSilabas == silabas && strGrupo == grupo);
+
+    // Case does not matter to the splitter.
+    QString mayusculas = texto;
+    for (QChar& c : mayusculas)
+        c = c.toUpper();
+    Separar(mayusculas);
+    EXIGIR(strSilabas == silabas && strGrupo == grupo);
+
+    // Any text at all may be handed to the group conversion.
+    QString cualquiera = texto;
+    ConvertirGrupo(cualquiera);
+    EXIGIR(cualquiera.endsWith(Separador));
+    return 0;
+}

@@ -1,0 +1,194 @@
+// Drawn buttons on the main window: the hit test, the reliefs and looks, and a click
+// made with the real mouse events.
+#include "botones.h"
+#include "frmPrincipal.h"
+
+#include <QtTest>
+
+using namespace modVarios;
+using modPlataforma::APixeles;
+
+class PruebaBotones : public QObject {
+    Q_OBJECT
+
+    frmPrincipal* f = nullptr;
+
+    // Index of the one sunk button, -1 when all are raised; fails if the parts disagree.
+    int Hundido()
+    {
+        int hundido = -1;
+        for (const auto& [i, lbl] : f->lblBotón) {
+            const auto& d = DatosBotones(Ventana::Principal)[i];
+            const bool abajo = EstaHundido(f, i);
+            const float paso = abajo ? 10 : 0;
+            const quint32 lineas = abajo ? ColorRelieveOscuro : ColorRelieveClaro;
+            const bool coherente = lbl->Left() == d.etiqueta[0] + paso && lbl->Top() == d.etiqueta[1] + paso
+                                   && f->lneIzqBotón[i]->BorderColor() == lineas && f->lneEsqBotón[i]->BorderColor() == lineas
+                                   && f->shpBotón[i]->BorderColor() == (abajo ? ColorRelieveClaro : ColorRelieveOscuro);
+            if (!coherente)
+                return -100 - i;
+            if (abajo)
+                hundido = hundido == -1 ? i : -2;
+        }
+        return hundido;
+    }
+
+    QPoint Centro(int i)
+    {
+        const Forma* s = f->shpBotón[i];
+        return QPoint(APixeles(s->Left() + s->Width() / 2), APixeles(s->Top() + s->Height() / 2));
+    }
+
+private slots:
+    void init()
+    {
+        bytBotonPulsado = 0;
+        lngPitidos = 0;
+        bolTranscribiendo = false;
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        bytBotonPulsado = 0;
+    }
+
+    void pulsar_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<int>("hundido");
+        QTest::addColumn<int>("pitidos");
+        // Before each press the state holds 7, a value no button of this window has.
+        QTest::newRow("esquina superior izquierda de TRANSCRIBIR") << "Juan" << 2640.f << 1035.f << 1 << 0 << 0;
+        QTest::newRow("esquina inferior derecha de TRANSCRIBIR") << "Juan" << 4335.f << 1410.f << 1 << 0 << 0;
+        QTest::newRow("a la izquierda de toda columna") << "Juan" << 2639.5f << 1100.f << 7 << -1 << 0;
+        QTest::newRow("encima de TRANSCRIBIR, en su columna") << "Juan" << 3000.f << 1034.5f << 0 << -1 << 0;
+        QTest::newRow("entre PRONUNCIACIÓN e IMPRIMIR") << "Juan" << 6000.f << 2900.f << 0 << -1 << 0;
+        QTest::newRow("PRONUNCIACIÓN desactivado; los de debajo ponen 0") << "Juan" << 6000.f << 2500.f << 0 << -1 << 1;
+        QTest::newRow("TRANSCRIBIR desactivado: el estado se queda") << "" << 3000.f << 1200.f << 7 << -1 << 1;
+        QTest::newRow("ACERCA DE, esquina inferior derecha") << "" << 6975.f << 5895.f << 5 << 4 << 0;
+    }
+
+    void pulsar()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(int, estado);
+        QFETCH(int, hundido);
+        QFETCH(int, pitidos);
+        f->txtNombre->setText(nombre);
+        bytBotonPulsado = 7;
+        PulsarBoton(f, x, y);
+        QCOMPARE(int(bytBotonPulsado), estado);
+        QCOMPARE(Hundido(), hundido);
+        QCOMPARE(lngPitidos, long(pitidos));
+    }
+
+    void clicConCadaBoton_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("boton");
+        QTest::newRow("izquierdo") << Qt::LeftButton;
+        QTest::newRow("derecho") << Qt::RightButton;
+        QTest::newRow("central") << Qt::MiddleButton;
+    }
+
+    void clicConCadaBoton()
+    {
+        QFETCH(Qt::MouseButton, boton);
+        QTest::keyClicks(f->txtNombre, "Juan");
+        // Pressed on the caption, released far away, outside the button.
+        QTest::mousePress(f->lblBotón[0], boton, {}, QPoint(3, 3));
+        QCOMPARE(int(bytBotonPulsado), 1);
+        QCOMPARE(Hundido(), 0);
+        QTest::mouseRelease(f, boton, {}, QPoint(20, 400));
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(f->picDondeDibujar->Width(), 2280.f);  // command 1 drew HU A N
+        QCOMPARE(lngPitidos, 0L);
+    }
+
+    void clicEnLaSuperficie()
+    {
+        // A press on the window's own surface inside ACERCA DE's shape, away from its caption.
+        const Forma* s = f->shpBotón[4];
+        const QPoint punto(APixeles(s->Left() + 30), APixeles(s->Top() + 30));
+        QTest::mousePress(f, Qt::LeftButton, {}, punto);
+        QCOMPARE(int(bytBotonPulsado), 5);
+        QCOMPARE(Hundido(), 4);
+    }
+
+    void desactivadoSoloPita()
+    {
+        QTest::mousePress(f->lblBotón[0], Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(f->lblBotón[0], Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(lngPitidos, 1L);
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(f->picDondeDibujar->Width(), 3975.f);  // nothing was transcribed
+        QTest::mouseClick(f, Qt::LeftButton, {}, Centro(2));
+        QCOMPARE(lngPitidos, 2L);
+        QCOMPARE(Hundido(), -1);
+    }
+
+    void soltarSinPulsarNoHaceNada()
+    {
+        SoltarBoton(f, 0);
+        QCOMPARE(Hundido(), -1);
+        QTest::mouseRelease(f, Qt::LeftButton, {}, Centro(4));
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(int(bytBotonPulsado), 0);
+    }
+
+    void relieveSeInvierte()
+    {
+        CambiarRelieve(f, 2);
+        QCOMPARE(Hundido(), 2);
+        CambiarRelieve(f, 2);
+        QCOMPARE(Hundido(), -1);
+    }
+
+    void aspecto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("activo");
+        QTest::newRow("vacío") << "" << false;
+        QTest::newRow("solo blancos") << "   " << false;
+        QTest::newRow("letra entre blancos") << " a " << true;
+        QTest::newRow("nombre") << "Juan" << true;
+    }
+
+    void aspecto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, activo);
+        f->txtNombre->setText("x");
+        f->txtNombre->setText(texto);
+        QCOMPARE(EstaDesactivado(f, 0), !activo);
+        QCOMPARE(f->shpBotón[0]->BackColor(), activo ? ColorFondoActivo : ColorFondoInactivo);
+        QCOMPARE(f->lblBotón[0]->palette().color(QPalette::WindowText),
+                 modPlataforma::Color(activo ? ColorEtiquetaActiva : ColorEtiquetaInactiva));
+        // Button 4 keeps its own colours whatever happens.
+        QCOMPARE(f->lblBotón[4]->palette().color(QPalette::WindowText), modPlataforma::Color(0x0014FFFD));
+    }
+
+    void activarBotonesSoloUnoATres()
+    {
+        ActivarBotones(true);
+        for (int i = 0; i <= 4; ++i)
+            QCOMPARE(EstaDesactivado(f, i), i == 0);
+        ActivarBotones(false);
+        for (int i = 0; i <= 3; ++i)
+            QVERIFY(EstaDesactivado(f, i));
+        QVERIFY(!EstaDesactivado(f, 4));
+    }
+};
+
+QTEST_MAIN(PruebaBotones)
+#include "test_botones.moc"

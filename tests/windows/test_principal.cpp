@@ -1,0 +1,326 @@
+// The main window as a user meets it: typing, Enter and TRANSCRIBIR, refused names,
+// the subtitles check box, copying, the window's size and place, closing.
+#include "../comun/contestador.h"
+#include "botones.h"
+#include "frmPrincipal.h"
+#include "modKatakana.h"
+#include "modSeparador.h"
+
+#include <QClipboard>
+#include <QtTest>
+
+using namespace modVarios;
+using modPlataforma::APixeles;
+
+namespace {
+
+// Pixels of the subtitle colour (&H008E008E&) on a sheet.
+int PixelesDeSubtitulo(const QImage& hoja)
+{
+    int n = 0;
+    for (int y = 0; y < hoja.height(); ++y)
+        for (int x = 0; x < hoja.width(); ++x) {
+            const QColor c = hoja.pixelColor(x, y);
+            n += c.green() < 100 && c.red() > 100 && c.blue() > 100;
+        }
+    return n;
+}
+
+// Runs `accion` once, as soon as a drawing is under way (between two glyphs).
+void DuranteElDibujo(QObject* contexto, std::function<void()> accion)
+{
+    auto* reloj = new QTimer(contexto);
+    reloj->setInterval(0);
+    QObject::connect(reloj, &QTimer::timeout, contexto, [reloj, accion] {
+        if (!modKatakana::Dibujando())
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        accion();
+    });
+    reloj->start();
+}
+
+} // namespace
+
+class PruebaPrincipal : public QObject {
+    Q_OBJECT
+
+    frmPrincipal* f = nullptr;
+    Contestador* contestador = nullptr;  // answers OK to every box, so that no test hangs on one
+
+    void Escribir(const QString& nombre)
+    {
+        f->txtNombre->clear();
+        QTest::keyClicks(f->txtNombre, nombre);
+    }
+
+    void Clic(int boton)
+    {
+        QTest::mouseClick(f->lblBotón[boton], Qt::LeftButton, {}, QPoint(4, 4));
+    }
+
+    bool BotonesUnoATres()
+    {
+        const bool activo = !EstaDesactivado(f, 1);
+        for (int i = 2; i <= 3; ++i)
+            if (EstaDesactivado(f, i) == activo)
+                qFatal("buttons 1 to 3 differ");
+        return activo;
+    }
+
+private slots:
+    void init()
+    {
+        bytBotonPulsado = 0;
+        lngPitidos = 0;
+        bolTranscribiendo = false;
+        contestador = new Contestador;
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        delete contestador;
+    }
+
+    void alEmpezar()
+    {
+        QCOMPARE(f->windowTitle(), QStringLiteral("Tirobel -  Transcribe tu nombre a japonés"));
+        QCOMPARE(f->size(), QSize(480, 422));
+        QCOMPARE(f->txtNombre->maxLength(), 100);
+        QVERIFY(f->txtNombre->hasFocus());
+        QVERIFY(EstaDesactivado(f, 0));
+        QVERIFY(!BotonesUnoATres());
+        QVERIFY(!EstaDesactivado(f, 4));
+        QVERIFY(f->chkSubtítulos->isChecked());
+        QVERIFY(!f->chkSubtítulos->isEnabled());
+        QVERIFY(!f->bdhPicContenedor->isEnabled() && !f->bdvPicContenedor->isEnabled());
+        QCOMPARE(f->picDondeDibujar->Width(), 3975.f);
+        QCOMPARE(f->picDondeDibujar->Height(), 2175.f);
+        QVERIFY(!f->imgPublicidad->isVisible());
+        QCOMPARE(f->lblBotón[3]->Caption(), QStringLiteral("      COPIAR       AL PORTAPAPELES"));
+    }
+
+    void transcribir_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("pegado");      // put into the box without typing
+        QTest::addColumn<bool>("exito");
+        QTest::addColumn<QString>("mensaje");  // second line of the warning; empty: none
+        QTest::addColumn<QSizeF>("hoja");
+
+        QTest::newRow("Juan") << "Juan" << false << true << "" << QSizeF(2280, 1095);
+        QTest::newRow("Juan Carlos, dos líneas") << "Juan Carlos" << false << true << "" << QSizeF(2640, 2190);
+        QTest::newRow("guion pegado") << "Jean-Luc" << true << false
+                                      << "Comprueba que has usado caracteres alfabéticos (A-Z) y borra todos "
+                                         "los signos de puntuación que pueda haber."
+                                      << QSizeF(0, 0);
+        QTest::newRow("dígito pegado") << "Ana 2" << true << false
+                                       << "Comprueba que has usado caracteres alfabéticos (A-Z) y borra todos "
+                                          "los signos de puntuación que pueda haber."
+                                       << QSizeF(0, 0);
+        QTest::newRow("sílaba sin glifo: Salguero") << "Salguero" << false << false
+                                                    << "Revisa si tu nombre está bien escrito" << QSizeF(0, 0);
+    }
+
+    void transcribir()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, pegado);
+        QFETCH(bool, exito);
+        QFETCH(QString, mensaje);
+        QFETCH(QSizeF, hoja);
+
+        Escribir("Ana");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(BotonesUnoATres());
+        lngPitidos = 0;
+
+        if (pegado)
+            f->txtNombre->setText(nombre);
+        else
+            Escribir(nombre);
+        contestador->cajas.clear();
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+
+        QCOMPARE(f->txtNombre->text(), nombre);
+        QCOMPARE(contestador->cajas.size(), mensaje.isEmpty() ? 0 : 1);
+        if (!mensaje.isEmpty()) {
+            const CajaVista& caja = contestador->cajas.first();
+            QCOMPARE(caja.titulo, QStringLiteral("Error al transcribir"));
+            QCOMPARE(caja.icono, QMessageBox::Warning);
+            const QStringList lineas = caja.texto.split(u'\n');
+            QCOMPARE(lineas.first(), QStringLiteral("Ha ocurrido un error."));
+            QCOMPARE(lineas.at(1), mensaje);
+        }
+        QCOMPARE(lngPitidos, exito ? 0L : 1L);
+        QCOMPARE(BotonesUnoATres(), exito);
+        QCOMPARE(f->chkSubtítulos->isEnabled(), exito);
+        QCOMPARE(QSizeF(f->picDondeDibujar->Width(), f->picDondeDibujar->Height()), hoja);
+        QVERIFY(!bolTranscribiendo);
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QVERIFY(!EstaHundido(f, 0));
+        // A refused name is not split: the last transcription stays.
+        QCOMPARE(modSeparador::strNombre, pegado ? QStringLiteral("Ana") : nombre);
+    }
+
+    void nombreEnBlanco()
+    {
+        Escribir("   ");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        Clic(0);
+        QCOMPARE(lngPitidos, 2L);  // both presses hit a disabled button
+        QVERIFY(contestador->cajas.isEmpty());
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("   "));
+        QCOMPARE(f->picDondeDibujar->Width(), 3975.f);
+        QVERIFY(!BotonesUnoATres());
+    }
+
+    void teclas_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<bool>("aceptada");
+        for (const char* t : {"a", "Z", "ñ", "Ñ", "á", "ü", " "})
+            QTest::newRow(t) << QString::fromUtf8(t) << true;
+        for (const char* t : {"1", "-", "'", ".", "ç", "â", "€", "\t"})
+            QTest::newRow(t) << QString::fromUtf8(t) << false;
+    }
+
+    void teclas()
+    {
+        QFETCH(QString, tecla);
+        QFETCH(bool, aceptada);
+        Escribir("Jo");
+        lngPitidos = 0;
+        QTest::sendKeyEvent(QTest::Click, f->txtNombre, Qt::Key_unknown, tecla, Qt::NoModifier);
+        QCOMPARE(f->txtNombre->text(), aceptada ? "Jo" + tecla : QStringLiteral("Jo"));
+        QCOMPARE(lngPitidos, aceptada ? 0L : 1L);
+        QTest::keyClick(f->txtNombre, Qt::Key_Backspace);
+        QCOMPARE(f->txtNombre->text(), aceptada ? QStringLiteral("Jo") : QStringLiteral("J"));
+    }
+
+    void enterNoLlegaALaCaja()
+    {
+        Escribir("Juan");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QTest::keyClick(f->txtNombre, Qt::Key_Enter);
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Juan"));
+        QCOMPARE(lngPitidos, 0L);
+        QCOMPARE(f->picDondeDibujar->Width(), 2280.f);
+    }
+
+    void cienCaracteres()
+    {
+        Escribir(QString(120, u'a'));
+        QCOMPARE(f->txtNombre->text().size(), 100);
+    }
+
+    void subtitulosRedibujanElUltimoNombre()
+    {
+        Escribir("Juan");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(PixelesDeSubtitulo(f->picDondeDibujar->Image()) > 0);
+        Escribir("Pedro");
+        QTest::mouseClick(f->chkSubtítulos, Qt::LeftButton, {}, QPoint(6, f->chkSubtítulos->height() / 2));
+        QVERIFY(!f->chkSubtítulos->isChecked());
+        QCOMPARE(modSeparador::strNombre, QStringLiteral("Juan"));
+        QCOMPARE(f->picDondeDibujar->Width(), 2280.f);
+        QCOMPARE(PixelesDeSubtitulo(f->picDondeDibujar->Image()), 0);
+    }
+
+    void subtitulosDuranteElDibujo()
+    {
+        // The box is unticked while the sheet is being drawn: the sheet must end without subtitles.
+        Escribir("Guillermo Llorente Martorell");
+        DuranteElDibujo(f, [this] { f->chkSubtítulos->setChecked(false); });
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(contestador->cajas.isEmpty());
+        QCOMPARE(PixelesDeSubtitulo(f->picDondeDibujar->Image()), 0);
+        QCOMPARE(f->picDondeDibujar->Height(), 3.f * 1095);
+        QVERIFY(!modKatakana::Dibujando());
+        QVERIFY(!bolTranscribiendo);
+    }
+
+    void transcribirDuranteElDibujoSeDescarta()
+    {
+        Escribir("Guillermo Llorente Martorell");
+        DuranteElDibujo(f, [this] {
+            f->txtNombre->setText("Ana");
+            QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        });
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(contestador->cajas.isEmpty());
+        QCOMPARE(modSeparador::strNombre, QStringLiteral("Guillermo Llorente Martorell"));
+        QCOMPARE(f->picDondeDibujar->Height(), 3.f * 1095);
+    }
+
+    void copiarLaHojaEntera()
+    {
+        Escribir("Guillermo Constantino Llorente Martorell");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(f->bdhPicContenedor->isEnabled() && f->bdvPicContenedor->isEnabled());
+        f->bdhPicContenedor->setValue(3);
+        QGuiApplication::clipboard()->clear();
+        Clic(3);
+        const QImage copiada = QGuiApplication::clipboard()->image();
+        QCOMPARE(copiada.size(), QSize(APixeles(f->picDondeDibujar->Width()), APixeles(f->picDondeDibujar->Height())));
+        QVERIFY(copiada.width() > f->picContenedor->width());
+        QCOMPARE(copiada.convertToFormat(QImage::Format_RGB32),
+                 f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void imagenDeReferencia()
+    {
+        // Juan Carlos with subtitles, as it was drawn when the program was checked by eye.
+        Escribir("Juan Carlos");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        const QImage hoja = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
+        const QString ruta = QStringLiteral(ORO_DIR "/juan_carlos.png");
+        if (qEnvironmentVariableIsSet("TIROBEL_ESCRIBIR_REFERENCIAS"))
+            hoja.save(ruta);
+        const QImage oro = QImage(ruta).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!oro.isNull(), "missing reference picture: run with TIROBEL_ESCRIBIR_REFERENCIAS=1 once");
+        QCOMPARE(hoja.size(), oro.size());
+        // Anti-aliased text may move by a shade between font engines; shapes may not.
+        int distintos = 0;
+        for (int y = 0; y < hoja.height(); ++y)
+            for (int x = 0; x < hoja.width(); ++x) {
+                const QRgb a = hoja.pixel(x, y), b = oro.pixel(x, y);
+                distintos += std::abs(qRed(a) - qRed(b)) > 48 || std::abs(qGreen(a) - qGreen(b)) > 48
+                             || std::abs(qBlue(a) - qBlue(b)) > 48;
+            }
+        QVERIFY2(distintos <= hoja.width() * hoja.height() / 200, qPrintable(QString::number(distintos)));
+    }
+
+    void tamanoFijoYCentrada()
+    {
+        const QRect pantalla = f->screen()->geometry();
+        const QPoint centrada = f->frameGeometry().topLeft();
+        QCOMPARE(centrada.x(), pantalla.x() + APixeles((pantalla.width() - f->frameGeometry().width()) * 15 / 2.0));
+        QCOMPARE(centrada.y(), pantalla.y() + APixeles((pantalla.height() - f->frameGeometry().height()) * 15 / 4.0));
+        f->resize(600, 600);
+        QCOMPARE(f->size(), QSize(480, 422));
+        f->move(0, 0);
+        f->showMinimized();
+        f->showNormal();
+        QTRY_COMPARE(f->frameGeometry().topLeft(), centrada);
+    }
+
+    void cerrarDuranteElDibujo()
+    {
+        Escribir("Guillermo Constantino Llorente Martorell");
+        DuranteElDibujo(f, [this] { f->close(); });
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(!f->isVisible());
+        QVERIFY(!modKatakana::Dibujando());
+        QVERIFY(!bolTranscribiendo);
+        QVERIFY(modKatakana::lngX < 3 * 660);  // it stopped after the first glyph or so
+    }
+};
+
+QTEST_MAIN(PruebaPrincipal)
+#include "test_principal.moc"
