@@ -34,14 +34,19 @@ QImage CargarMarco(const QString& nombre)
 QCursor CursorMano()
 {
     // The hot spot is the tip of the index finger.
-    return QCursor(QPixmap(QStringLiteral(":/cursor/mano.png"), "PNG"), 5, 0);
+    static const QCursor mano(QPixmap(QStringLiteral(":/cursor/mano.png"), "PNG"), 5, 0);
+    return mano;
 }
 
 QIcon IconoPrograma()
 {
-    QIcon icono;
-    for (int tamaño : intTamañosIcono)
-        icono.addFile(QStringLiteral(":/icono/tirobel-%1.png").arg(tamaño), QSize(tamaño, tamaño));
+    // Decoding six PNGs is most of what a new window costs: do it once.
+    static const QIcon icono = [] {
+        QIcon i;
+        for (int tamaño : intTamañosIcono)
+            i.addFile(QStringLiteral(":/icono/tirobel-%1.png").arg(tamaño), QSize(tamaño, tamaño));
+        return i;
+    }();
     return icono;
 }
 
