@@ -1,4 +1,132 @@
 #include "frmFonetica.h"
+#include "botones.h"
+#include "frmPrincipal.h"
+#include "modSeparador.h"
+#include "reglas.h"
 
-void frmFonética::Mostrar() {}
-void frmFonética::Ocultar() {}
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+using namespace modPlataforma;
+
+namespace {
+
+QPointer<frmFonética> instancia;
+
+constexpr quint32 ColorFondoVentana = 0x00FFF0F0;
+constexpr quint32 ColorRotulo = 0x00E10000;
+constexpr quint32 ColorNombreJap = 0x0080C0FF;
+
+} // namespace
+
+frmFonética* frmFonética::Instancia() { return instancia; }
+
+frmFonética* frmFonética::Cargar()
+{
+    if (!instancia)
+        new frmFonética(frmPrincipal::Instancia());
+    return instancia;
+}
+
+frmFonética::frmFonética(QWidget* padre)
+    : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    instancia = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Consideraciones de la fonética japonesa"));
+    setFixedSize(APixeles(7125), APixeles(4095));
+    PonerColores(this, ColorFondoVentana, 0x00000000, true);
+    setFont(Fuente(QStringLiteral("Times New Roman"), 9.75));
+
+    lblInfoReglas = new Etiqueta(this);
+    lblInfoReglas->Move(240, 120, 6735, 615);
+    lblInfoReglas->setFont(Fuente(QStringLiteral("Verdana"), 9.75, true));
+    lblInfoReglas->setForeColor(ColorRotulo);
+    lblInfoReglas->setCaption(QStringLiteral(
+        "Al pronunciar tu nombre en japonés, debes tener en cuenta algunas reglas de la fonética japonesa:"));
+
+    fraReglas = new EnTwips<QGroupBox>(this);
+    fraReglas->Move(240, 840, 6735, 2535);
+    fraReglas->setFont(Fuente(QStringLiteral("MS Sans Serif"), 9.75));
+    PonerColores(fraReglas, ColorFondoVentana, ColorTextoVentana, true);
+    fraReglas->setToolTip(QStringLiteral("El nombre que introdujiste"));
+    // Presses on the frame are not presses on the window's surface.
+    fraReglas->setAttribute(Qt::WA_NoMousePropagation);
+
+    lblNombreJap = new Etiqueta(fraReglas);
+    lblNombreJap->Move(120, 240, 6495, 255);
+    lblNombreJap->setFont(Fuente(QStringLiteral("MS Sans Serif"), 9.75));
+    lblNombreJap->setBackColor(ColorNombreJap, true);
+    lblNombreJap->setForeColor(ColorTextoVentana);
+    lblNombreJap->setBordeSimple(true);
+    lblNombreJap->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNombreJap->setTextFormat(Qt::PlainText);
+    lblNombreJap->setToolTip(QStringLiteral("Tu nombre, pasado a japonés romanizado"));
+
+    // The background lies under the rules.
+    shpFondo = new Forma(fraReglas, Forma::Tipo::Rectangulo);
+    shpFondo->Move(120, 480, 6495, 1935);
+
+    lblReglas = new Etiqueta(fraReglas);
+    lblReglas->Move(360, 480, 6015, 1935);
+    // The frame's font would be inherited otherwise: the rules are measured in the window's.
+    lblReglas->setFont(font());
+    lblReglas->setForeColor(ColorTextoVentana);
+    lblReglas->setTextFormat(Qt::PlainText);
+    lblReglas->setToolTip(QStringLiteral("Reglas que debes tener en cuenta expresamente con tu nombre"));
+
+    modVarios::CrearBotones(this, modVarios::Ventana::Fonetica);
+    new modVarios::RatonBotones<frmFonética>(this);
+
+    Form_Load();
+}
+
+void frmFonética::Mostrar()
+{
+    frmFonética* v = Cargar();
+    const bool visible = v->isVisible();
+    v->Form_Load();
+    v->show();
+    if (visible) {
+        v->raise();
+    } else {
+        // The frame's size is known only once the window is up: place it by its outer size.
+        v->Centrar();
+    }
+}
+
+void frmFonética::Ocultar()
+{
+    Cargar()->hide();
+}
+
+void frmFonética::Form_Load()
+{
+    fraReglas->setTitle(modSeparador::strNombre);
+    QString romaji = modSeparador::strSilabas;
+    romaji.remove(modSeparador::Separador);
+    lblNombreJap->setCaption(romaji);
+    modVarios::MostrarReglas(lblNombreJap->Caption());
+    Centrar();
+}
+
+void frmFonética::Centrar()
+{
+    // Across the middle of the screen and a quarter of the free height down.
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = pantalla->geometry();
+    const QRect marco = frameGeometry();
+    const double left = (ATwips(area.width()) - ATwips(marco.width())) / 2;
+    const double top = (ATwips(area.height()) - ATwips(marco.height())) / 4;
+    move(area.x() + APixeles(left), area.y() + APixeles(top));
+}
+
+void frmFonética::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    // Unloaded from here on: a use before the deferred delete loads a fresh window.
+    if (e->isAccepted() && instancia == this)
+        instancia = nullptr;
+}
