@@ -35,30 +35,40 @@ instalar() {
 }
 
 compilar() {
-  cmake -S . -B "$BUILD" "$@" >/dev/null
-  cmake --build "$BUILD" -j "$JOBS"
+  local dir=$1; shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+probar() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$JOBS" "${@:2}"
 }
 
 case "${1:-}" in
   run)
     instalar
-    compilar
+    compilar "$BUILD"
     exec "$BUILD/tirobel"
     ;;
   test)
     instalar
-    compilar
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+    compilar "$BUILD"
+    probar "$BUILD"
+    # The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer; the
+    # package and X server groups test the installed program and run once, above.
+    compilar "$BUILD-asan" -DTIROBEL_SANITIZE=ON -DTIROBEL_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      probar "$BUILD-asan" -LE integracion
     ;;
   package)
     instalar
-    compilar
+    compilar "$BUILD"
     (cd "$BUILD" && cpack -G DEB)
     ;;
   bench)
     instalar
-    compilar -DCMAKE_BUILD_TYPE=Release
-    for b in "$BUILD"/bench/bench_*; do QT_QPA_PLATFORM=offscreen "$b"; done
+    compilar "$BUILD-release" -DCMAKE_BUILD_TYPE=Release
+    for b in "$BUILD-release"/bench/bench_*; do QT_QPA_PLATFORM=offscreen "$b"; done
     ;;
   *)
     sed -n '2,6p' "$0" | sed 's/^# //'
