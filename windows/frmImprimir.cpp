@@ -1,4 +1,257 @@
 #include "frmImprimir.h"
+#include "alfabeto.h"
+#include "botones.h"
+#include "frmPrincipal.h"
+#include "impresion.h"
 
-void frmImprimir::MostrarModal() {}
-void frmImprimir::Imprimir() {}
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <limits>
+
+using namespace modPlataforma;
+
+namespace {
+
+QPointer<frmImprimir> instancia;
+
+constexpr quint32 ColorFondoVentana = 0x00FFF0F0;
+constexpr quint32 ColorFondoCaja = 0x00F0F0FF;
+constexpr quint32 ColorRotulo = 0x00E10000;
+constexpr quint32 ColorMargen = 0x00009900;
+constexpr quint32 ColorAsterisco = 0x000000FF;
+
+const QString strTextoNoCabe = QStringLiteral(
+    "El nombre es excesivamente largo o los márgenes superior e izquierdo tienen valores muy altos; por lo que es "
+    "probable que no se imprima correctamente en la hoja. ¿Continuar?");
+
+Etiqueta* Rotulo(QWidget* padre, float l, float t, float w, float h, quint32 color, bool negrita, const QString& texto)
+{
+    auto* lbl = new Etiqueta(padre);
+    lbl->Move(l, t, w, h);
+    lbl->setFont(Fuente(QStringLiteral("Verdana"), 9.75, negrita));
+    lbl->setForeColor(color);
+    lbl->setCaption(texto);
+    return lbl;
+}
+
+QLineEdit* CajaMargen(QWidget* padre, float top, const QString& ayuda)
+{
+    auto* txt = new QLineEdit(padre);
+    Colocar(txt, 2400, top, 585, 300);
+    txt->setMaxLength(5);
+    txt->setFont(Fuente(QStringLiteral("MS Sans Serif"), 9.75));
+    PonerColores(txt, ColorFondoCaja, 0x00000000, true);
+    txt->setToolTip(ayuda);
+    txt->setAttribute(Qt::WA_NoMousePropagation);
+    return txt;
+}
+
+QCheckBox* CasillaCentrar(QWidget* padre, float top, const QString& ayuda)
+{
+    auto* chk = new QCheckBox(QStringLiteral("*"), padre);
+    Colocar(chk, 3120, top, 495, 255);
+    chk->setFont(Fuente(QStringLiteral("Verdana"), 9.75, true));
+    PonerColores(chk, ColorFondoVentana, ColorAsterisco, true);
+    chk->setChecked(true);
+    chk->setToolTip(ayuda);
+    // A press beside the star is the box's: it must not reach the buttons' hit test.
+    chk->setAttribute(Qt::WA_NoMousePropagation);
+    return chk;
+}
+
+bool Marcada(const QCheckBox* chk) { return chk->checkState() == Qt::Checked; }
+
+} // namespace
+
+frmImprimir* frmImprimir::Instancia() { return instancia; }
+
+frmImprimir::frmImprimir(QWidget* padre)
+    : QDialog(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    instancia = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Imprimir"));
+    setFixedSize(APixeles(4095), APixeles(2775));
+    PonerColores(this, ColorFondoVentana, 0x00000000, true);
+
+    lblIndicar = Rotulo(this, 120, 120, 3915, 480, ColorRotulo, true,
+                        QStringLiteral("Indica la parte de la hoja donde deseas imprimir (en cm.):"));
+    lblInfoSup = Rotulo(this, 360, 840, 1845, 240, ColorMargen, true, QStringLiteral("Margen superior:"));
+    lblInfoSup->setAutoSize(true);
+    txtTop = CajaMargen(this, 840, QStringLiteral("Especifica la distancia desde el margen superior"));
+    chkCentrarTop = CasillaCentrar(this, 870, QStringLiteral("Centrar verticalmente"));
+    lblInfoIzq = Rotulo(this, 360, 1200, 1950, 240, ColorMargen, true, QStringLiteral("Margen izquierdo:"));
+    lblInfoIzq->setAutoSize(true);
+    txtLeft = CajaMargen(this, 1200, QStringLiteral("Especifica la distancia desde el margen izquierdo"));
+    chkCentrarLeft = CasillaCentrar(this, 1230, QStringLiteral("Centrar horizontalmente"));
+    lblAsterico = Rotulo(this, 360, 1560, 135, 240, ColorAsterisco, true, QStringLiteral("*"));
+    lblAsterico->setAutoSize(true);
+    lblMarcadas = Rotulo(this, 600, 1560, 3375, 495, ColorTextoVentana, false,
+                         QStringLiteral("Al estar marcadas, se centra en la hoja automáticamente."));
+
+    // The halo lies lowest, under button 6.
+    shpFondoBotón = new Forma(this, Forma::Tipo::Redondeado);
+    shpFondoBotón->Move(180, 2220, 1800, 480);
+    shpFondoBotón->setBackColor(0x00C0FFC0);
+    shpFondoBotón->setBorderColor(ColorTextoVentana);
+    shpFondoBotón->setBorderWidth(1);
+
+    modVarios::CrearBotones(this, modVarios::Ventana::Imprimir);
+
+    setTabOrder(txtTop, txtLeft);
+    setTabOrder(txtLeft, chkCentrarTop);
+    setTabOrder(chkCentrarTop, chkCentrarLeft);
+    txtTop->setFocus();
+
+    new modVarios::RatonBotones<frmImprimir>(this);
+    txtTop->installEventFilter(this);
+    txtLeft->installEventFilter(this);
+    // A check box's Click follows every change of its value, also the program's own.
+    connect(chkCentrarTop, &QCheckBox::stateChanged, this, &frmImprimir::chkCentrarTop_Click);
+    connect(chkCentrarLeft, &QCheckBox::stateChanged, this, &frmImprimir::chkCentrarLeft_Click);
+    connect(txtTop, &QLineEdit::textChanged, this, &frmImprimir::txtTop_Change);
+    connect(txtLeft, &QLineEdit::textChanged, this, &frmImprimir::txtLeft_Change);
+
+    Form_Load();
+}
+
+frmImprimir::~frmImprimir()
+{
+    if (instancia == this)
+        instancia = nullptr;
+}
+
+void frmImprimir::MostrarModal()
+{
+    frmPrincipal* principal = frmPrincipal::Instancia();
+    if (instancia && instancia->isVisible()) {
+        // Already up: its modal wait belongs to the command that opened it.
+        instancia->Form_Load();
+        instancia->activateWindow();
+        return;
+    }
+    frmImprimir* v = instancia ? instancia.data() : new frmImprimir(principal);
+    v->Form_Load();
+    // Deletes the window when it closes (WA_DeleteOnClose), before returning.
+    v->exec();
+}
+
+void frmImprimir::Form_Load()
+{
+    chkCentrarTop_Click();
+    chkCentrarLeft_Click();
+}
+
+qint16 frmImprimir::MargenSuperiorCentrado()
+{
+    const frmPrincipal* p = frmPrincipal::Instancia();
+    const qint16 alto = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Height()) : 0;
+    return modVarios::CalcularMargen(alto, modVarios::AltoPapel);
+}
+
+qint16 frmImprimir::MargenIzquierdoCentrado()
+{
+    const frmPrincipal* p = frmPrincipal::Instancia();
+    const qint16 ancho = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Width()) : 0;
+    return modVarios::CalcularMargen(ancho, modVarios::AnchoPapel);
+}
+
+void frmImprimir::chkCentrarTop_Click()
+{
+    if (Marcada(chkCentrarTop))
+        txtTop->setText(QString::number(MargenSuperiorCentrado()));
+}
+
+void frmImprimir::chkCentrarLeft_Click()
+{
+    if (Marcada(chkCentrarLeft))
+        txtLeft->setText(QString::number(MargenIzquierdoCentrado()));
+}
+
+void frmImprimir::txtTop_Change()
+{
+    const bool centrado = modVarios::LeerNumero(txtTop->text()) == MargenSuperiorCentrado();
+    chkCentrarTop->setCheckState(centrado ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmImprimir::txtLeft_Change()
+{
+    const bool centrado = modVarios::LeerNumero(txtLeft->text()) == MargenIzquierdoCentrado();
+    chkCentrarLeft->setCheckState(centrado ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmImprimir::txtTop_KeyPress(qint16& codigo) { modVarios::FiltrarCifra(codigo); }
+void frmImprimir::txtLeft_KeyPress(qint16& codigo) { modVarios::FiltrarCifra(codigo); }
+
+void frmImprimir::Imprimir()
+{
+    const frmPrincipal* principal = frmPrincipal::Instancia();
+    if (!principal)
+        return;
+    const float w = modVarios::EnMilimetros(principal->picDondeDibujar->Width());
+    const float h = modVarios::EnMilimetros(principal->picDondeDibujar->Height());
+    const double L = modVarios::LeerNumero(txtLeft->text());
+    const double T = modVarios::LeerNumero(txtTop->text());
+    const bool cabe = L >= 0 && T >= 0 && static_cast<float>(modVarios::AnchoPapel - w) >= static_cast<float>(L * 10)
+                      && static_cast<float>(modVarios::AltoPapel - h) >= static_cast<float>(T * 10);
+    QPointer<frmImprimir> vivo(this);
+    if (!cabe) {
+        const bool seguir = Pregunta(this, QStringLiteral("Tirobel"), strTextoNoCabe);
+        if (!vivo)
+            return;
+        if (!seguir) {
+            activateWindow();
+            return;
+        }
+    }
+    // Margins are printed as 16-bit whole centimetres: beyond that there is no page to
+    // print on, so the print is refused rather than wrapped round.
+    const double izquierdo = Redondear(L), superior = Redondear(T);
+    constexpr double menor = std::numeric_limits<qint16>::min(), mayor = std::numeric_limits<qint16>::max();
+    if (!(izquierdo >= menor && izquierdo <= mayor && superior >= menor && superior <= mayor)) {
+        Aviso(this, QStringLiteral("Tirobel"), modVarios::strTextoMargenFueraDeRango);
+    } else {
+        modVarios::ImprimirImagen(static_cast<qint16>(izquierdo), static_cast<qint16>(superior));
+    }
+    if (vivo)
+        activateWindow();
+}
+
+void frmImprimir::keyPressEvent(QKeyEvent* e)
+{
+    // The window has no cancel button: Escape does not close it.
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool frmImprimir::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto != txtTop && objeto != txtLeft)
+        return QDialog::eventFilter(objeto, e);
+    QString texto;
+    if (e->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(e);
+        // Only character keys are typed; Tab moves the focus and Delete edits.
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
+            return false;
+        texto = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
+    } else if (e->type() == QEvent::InputMethod) {
+        texto = static_cast<QInputMethodEvent*>(e)->commitString();
+    }
+    if (texto.isEmpty())
+        return false;
+    bool rechazada = false;
+    for (QChar c : texto) {
+        qint16 codigo = modVarios::CodigoWindows1252(c);
+        if (objeto == txtTop)
+            txtTop_KeyPress(codigo);
+        else
+            txtLeft_KeyPress(codigo);
+        rechazada = rechazada || codigo == 0;
+    }
+    return rechazada;
+}

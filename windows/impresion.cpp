@@ -1,0 +1,181 @@
+#include "impresion.h"
+#include "alfabeto.h"
+#include "frmImprimir.h"
+#include "frmPrincipal.h"
+#include "plataforma.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <cmath>
+#include <limits>
+
+using namespace modPlataforma;
+
+namespace modVarios {
+
+const QString strTituloErrorImpresion = QStringLiteral("Error al imprimir");
+const QString strTextoSinImpresora = QStringLiteral(
+    "No hay ninguna impresora instalada, así que la hoja no se puede imprimir.\r"
+    "¿Quieres guardarla como documento PDF para imprimirla más tarde?");
+const QString strTextoErrorImpresora = QStringLiteral(
+    "La impresora ha informado de un error y la hoja no se ha impreso.\r"
+    "Comprueba que está encendida, conectada y con papel, y vuelve a intentarlo.");
+
+const QString strTextoMargenFueraDeRango = QStringLiteral(
+    "Los márgenes son demasiado grandes para imprimir: no pueden pasar de 32767 cm.\r"
+    "No se ha impreso nada; escribe unos márgenes más pequeños.");
+
+QString TextoErrorPdf(const QString& archivo)
+{
+    return QStringLiteral("No se ha podido guardar el documento PDF \"%1\".\r"
+                          "Comprueba que la carpeta existe y que puedes escribir en ella.")
+        .arg(QDir::toNativeSeparators(archivo));
+}
+
+namespace {
+
+constexpr double TwipsPorMilimetro = 1440.0 / 25.4;
+constexpr double PixelesPorPulgada = 1440.0 / TwipsPorPixel;  // a picture's natural size
+
+ProveedorImpresora proveedor;
+
+std::unique_ptr<QPrinter> ImpresoraDelSistema()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// One page with the sheet on it; false when the printer or the file refused it.
+bool PintarPagina(QPrinter& impresora, const QImage& hoja, qint16 left, qint16 top)
+{
+    impresora.setFullPage(true);  // margins count from the paper's edge, not the printable area
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    QPainter p;
+    if (!p.begin(&impresora))
+        return false;
+    // Device units per centimetre, and per screen pixel of the sheet (1440 twips to the inch).
+    const double porCm = impresora.resolution() / 2.54;
+    const double porPixel = impresora.resolution() / PixelesPorPulgada;
+    const QRectF destino(QPointF(left * porCm, top * porCm), hoja.deviceIndependentSize() * porPixel);
+    if (!hoja.isNull())
+        p.drawImage(destino, hoja);
+    const bool terminado = p.end();
+    return terminado && impresora.printerState() != QPrinter::Error;
+}
+
+// With no printer installed the user can still keep the page, as a PDF file.
+void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 top)
+{
+    QPointer<QWidget> padre(ventana);
+    if (!Pregunta(padre, QStringLiteral("Tirobel"), strTextoSinImpresora))
+        return;
+    const QString archivo = QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar la hoja como PDF"),
+                                                         QDir::home().filePath(QStringLiteral("Tirobel.pdf")),
+                                                         QStringLiteral("Documentos PDF (*.pdf)"));
+    if (archivo.isEmpty())
+        return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(archivo);
+    if (!PintarPagina(pdf, hoja, left, top))
+        Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));
+}
+
+} // namespace
+
+float EnMilimetros(float twips)
+{
+    return static_cast<float>(twips / TwipsPorMilimetro);
+}
+
+qint16 MilimetrosEnteros(float twips)
+{
+    // No sheet comes near 32767 mm (over 30 m); the bounds only keep the cast defined.
+    const double mm = Redondear(EnMilimetros(twips));
+    return static_cast<qint16>(std::clamp(mm, double(std::numeric_limits<qint16>::min()),
+                                          double(std::numeric_limits<qint16>::max())));
+}
+
+qint16 CalcularMargen(qint16 imagen, qint16 papel)
+{
+    // The difference of two 16-bit values needs 17 bits at worst; taken in 32 bits it
+    // cannot overflow, and its twentieth always fits in 16 bits again.
+    const qint32 resta = qint32(papel) - qint32(imagen);
+    return static_cast<qint16>(-std::floor(-(resta / 2.0 / 10.0)));
+}
+
+void FiltrarCifra(qint16& codigo)
+{
+    if ((codigo < u'0' || codigo > u'9') && codigo != 8) {
+        codigo = 0;
+        Pitido();
+    }
+}
+
+double LeerNumero(const QString& texto)
+{
+    const int n = texto.size();
+    int i = 0;
+    while (i < n && (texto[i] == u' ' || texto[i] == u'\t'))
+        ++i;
+    const int inicio = i;
+    if (i < n && (texto[i] == u'+' || texto[i] == u'-'))
+        ++i;
+    int cifras = 0;
+    for (; i < n && EsCifra(texto[i]); ++i)
+        ++cifras;
+    if (i < n && texto[i] == u'.')
+        for (++i; i < n && EsCifra(texto[i]); ++i)
+            ++cifras;
+    if (cifras == 0)
+        return 0;
+    QString numero = texto.mid(inicio, i - inicio);
+    if (numero.endsWith(u'.'))
+        numero.chop(1);
+    if (i < n && (texto[i] == u'e' || texto[i] == u'E' || texto[i] == u'd' || texto[i] == u'D')) {
+        int j = i + 1;
+        if (j < n && (texto[j] == u'+' || texto[j] == u'-'))
+            ++j;
+        const int primera = j;
+        while (j < n && EsCifra(texto[j]))
+            ++j;
+        if (j > primera)
+            numero += QLatin1Char('e') + texto.mid(i + 1, j - i - 1);
+    }
+    // Out of range it reads as infinity or 0, which the margins' checks then refuse or take.
+    return numero.toDouble();
+}
+
+void ImprimirImagen(qint16 left, qint16 top)
+{
+    frmPrincipal* principal = frmPrincipal::Instancia();
+    if (!principal)
+        return;
+    // The persistent picture already holds everything drawn: it is the canvas refreshed.
+    const QImage hoja = principal->picDondeDibujar->Image();
+    QWidget* ventana = frmImprimir::Instancia() ? static_cast<QWidget*>(frmImprimir::Instancia()) : principal;
+    std::unique_ptr<QPrinter> impresora = proveedor ? proveedor() : ImpresoraDelSistema();
+    if (!impresora) {
+        GuardarComoPdf(ventana, hoja, left, top);
+        return;
+    }
+    if (!PintarPagina(*impresora, hoja, left, top))
+        Aviso(ventana, strTituloErrorImpresion, strTextoErrorImpresora);
+}
+
+void EstablecerImpresora(ProveedorImpresora nuevo)
+{
+    proveedor = std::move(nuevo);
+}
+
+} // namespace modVarios

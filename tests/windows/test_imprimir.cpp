@@ -1,0 +1,841 @@
+// The print window as a user meets it, opened from the main window's IMPRIMIR after a
+// transcription: its layout, the margins and their check boxes, the keys the margin
+// boxes take, the fit test, the printed page read back from its PDF file, the printer's
+// failures, and closing.
+#include "../comun/contestador.h"
+#include "botones.h"
+#include "frmImprimir.h"
+#include "frmPrincipal.h"
+#include "impresion.h"
+
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace modVarios;
+using modPlataforma::APixeles;
+
+namespace {
+
+const QString strPregunta = QStringLiteral(
+    "El nombre es excesivamente largo o los márgenes superior e izquierdo tienen valores muy altos; por lo que es "
+    "probable que no se imprima correctamente en la hoja. ¿Continuar?");
+
+// Four narrow glyphs, TA·KE·MU·RA, on one line: 2640 × 1095 twips.
+const QString strNombreCorto = QStringLiteral("Takemura");
+// Twenty narrow glyphs on one line: 13200 twips, wider than the page.
+const QString strNombreAncho = QStringLiteral("Takemura").repeated(5);
+
+constexpr double MmPorTwip = 25.4 / 1440;
+
+ProveedorImpresora PdfEn(const QString& archivo)
+{
+    return [archivo] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(archivo);
+        return p;
+    };
+}
+
+// Warnings have OK only; questions get the Contestador's answer.
+void CerrarAvisos(QMessageBox* caja)
+{
+    if (!caja->button(QMessageBox::Yes))
+        if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
+            ok->click();
+}
+
+// Answers the save dialog the way a user does: picks `archivo`, or cancels when it is empty.
+class Archivador : public QObject {
+public:
+    explicit Archivador(const QString& archivo) : archivo(archivo)
+    {
+        reloj.setInterval(5);
+        QObject::connect(&reloj, &QTimer::timeout, this, [this] { mirar(); });
+        reloj.start();
+    }
+
+    int vistos = 0;
+    QStringList filtros;
+    bool guardar = false;
+
+private:
+    void mirar()
+    {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || d->property("contestado").toBool())
+            return;
+        d->setProperty("contestado", true);
+        ++vistos;
+        filtros = d->nameFilters();
+        guardar = d->acceptMode() == QFileDialog::AcceptSave;
+        if (archivo.isEmpty()) {
+            d->reject();
+        } else {
+            // Typed into the name box, as a user would.
+            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nombre);
+            nombre->setText(archivo);
+            QMetaObject::invokeMethod(d, "accept");
+        }
+    }
+
+    QString archivo;
+    QTimer reloj;
+};
+
+QString Ejecutar(const QString& programa, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    return p.waitForFinished(60000) ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
+}
+
+// Box of the pixels darker than mid grey; empty when there are none.
+QRect Tinta(const QImage& gris)
+{
+    int izq = gris.width(), arr = gris.height(), der = -1, aba = -1;
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* fila = gris.constScanLine(y);
+        for (int x = 0; x < gris.width(); ++x)
+            if (fila[x] < 128) {
+                izq = std::min(izq, x);
+                der = std::max(der, x);
+                arr = std::min(arr, y);
+                aba = std::max(aba, y);
+            }
+    }
+    return der < 0 ? QRect() : QRect(QPoint(izq, arr), QPoint(der, aba));
+}
+
+// The window's controls as laid out, in twips: w and h -1 when sized to the text; texto,
+// fuente null and tinta, fondo -1 when not looked at.
+struct Control {
+    const char* nombre;
+    int l, t, w, h;
+    const char16_t *texto, *ayuda;
+    qint64 tinta, fondo;
+    const char* fuente;
+    double puntos;
+    bool negrita;
+};
+const Control controles[] = {
+    {"lblIndicar", 120, 120, 3915, 480, u"Indica la parte de la hoja donde deseas imprimir (en cm.):", u"",
+     0x00E10000, -1, "Verdana", 9.75, true},
+    {"lblInfoSup", 360, 840, -1, -1, u"Margen superior:", u"", 0x00009900, -1, "Verdana", 9.75, true},
+    {"txtTop", 2400, 840, 585, 300, nullptr, u"Especifica la distancia desde el margen superior", -1, 0x00F0F0FF,
+     "MS Sans Serif", 9.75, false},
+    {"chkCentrarTop", 3120, 870, 495, 255, u"*", u"Centrar verticalmente", 0x000000FF, 0x00FFF0F0, "Verdana", 9.75,
+     true},
+    {"lblInfoIzq", 360, 1200, -1, -1, u"Margen izquierdo:", u"", 0x00009900, -1, "Verdana", 9.75, true},
+    {"txtLeft", 2400, 1200, 585, 300, nullptr, u"Especifica la distancia desde el margen izquierdo", -1, 0x00F0F0FF,
+     "MS Sans Serif", 9.75, false},
+    {"chkCentrarLeft", 3120, 1230, 495, 255, u"*", u"Centrar horizontalmente", 0x000000FF, 0x00FFF0F0, "Verdana",
+     9.75, true},
+    {"lblAsterico", 360, 1560, -1, -1, u"*", u"", 0x000000FF, -1, "Verdana", 9.75, true},
+    {"lblMarcadas", 600, 1560, 3375, 495, u"Al estar marcadas, se centra en la hoja automáticamente.", u"", -1, -1,
+     "Verdana", 9.75, false},
+    {"shpFondoBotón", 180, 2220, 1800, 480, nullptr, u"", -1, 0x00C0FFC0, nullptr, 0, false},
+    {"shpBotón(6)", 240, 2280, 1695, 375, nullptr, u"", -1, 0x00FFAAFF, nullptr, 0, false},
+    {"lblBotón(6)", 240, 2350, 1695, 255, u"IMPRIMIR", u"Imprímelo y presume delante de tus amigos", 0x0000FFFF, -1,
+     "MS Sans Serif", 9.75, true},
+    {"shpBotón(5)", 2160, 2280, 1695, 375, nullptr, u"", -1, 0x00FFAAFF, nullptr, 0, false},
+    {"lblBotón(5)", 2160, 2350, 1695, 255, u"VOLVER", u"Vuelve a la ventana principal", 0x0000FFFF, -1,
+     "MS Sans Serif", 9.75, true},
+};
+
+} // namespace
+
+class PruebaImprimir : public QObject {
+    Q_OBJECT
+
+    frmPrincipal* f = nullptr;
+    QTemporaryDir carpeta;
+    QTimer seguridad;
+    bool vencido = false;
+
+    QString Pdf() const { return carpeta.filePath(QStringLiteral("hoja.pdf")); }
+
+    template <class V>
+    void Clic(V* v, int boton)
+    {
+        QTest::mouseClick(v->lblBotón[boton], Qt::LeftButton, {}, QPoint(4, 4));
+    }
+
+    void Transcribir(const QString& nombre)
+    {
+        QTest::keyClicks(f->txtNombre, nombre);
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+    }
+
+    // Opens the print window with the main window's IMPRIMIR and runs `cuerpo` while it
+    // is up, then closes it with VOLVER unless `cuerpo` closed it. False when the window
+    // never came up.
+    bool Abrir(const std::function<void(frmImprimir*)>& cuerpo)
+    {
+        bool corrio = false;
+        QTimer espera;
+        espera.setInterval(5);
+        connect(&espera, &QTimer::timeout, this, [&] {
+            frmImprimir* v = frmImprimir::Instancia();
+            if (!v || QApplication::activeModalWidget() != v)
+                return;
+            espera.stop();
+            corrio = true;
+            cuerpo(v);
+            if ((v = frmImprimir::Instancia()) && v->isVisible())
+                Clic(v, 5);
+        });
+        espera.start();
+        Clic(f, 2);
+        return corrio;
+    }
+
+    // Types a margin as a user: the old text deleted with backspace, the new one typed.
+    // A text with other characters than digits is pasted, as typing could not enter it.
+    static void Poner(QLineEdit* txt, const QString& valor)
+    {
+        static const QRegularExpression cifras(QStringLiteral("^[0-9]*$"));
+        if (!cifras.match(valor).hasMatch()) {
+            txt->selectAll();
+            txt->insert(valor);
+            return;
+        }
+        QTest::keyClick(txt, Qt::Key_End);
+        for (int k = 0; k < 10 && !txt->text().isEmpty(); ++k)
+            QTest::keyClick(txt, Qt::Key_Backspace);
+        QTest::keyClicks(txt, valor);
+    }
+
+    static void Marcar(QCheckBox* chk)
+    {
+        QStyleOptionButton opcion;
+        opcion.initFrom(chk);
+        const QRect indicador = chk->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, chk);
+        QTest::mouseClick(chk, Qt::LeftButton, {}, indicador.center());
+    }
+
+    static void CerrarModales()
+    {
+        for (int k = 0; k < 10 && QApplication::activeModalWidget(); ++k)
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(carpeta.isValid());
+        seguridad.setSingleShot(true);
+        seguridad.setInterval(60000);
+        connect(&seguridad, &QTimer::timeout, this, [this] {
+            vencido = true;
+            CerrarModales();
+        });
+    }
+
+    void init()
+    {
+        bytBotonPulsado = 0;
+        lngPitidos = 0;
+        bolTranscribiendo = false;
+        vencido = false;
+        EstablecerImpresora(PdfEn(Pdf()));
+        QFile::remove(Pdf());
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        seguridad.start();
+    }
+
+    void cleanup()
+    {
+        seguridad.stop();
+        CerrarModales();
+        EstablecerImpresora({});
+        delete f;
+        QVERIFY2(!vencido, "a modal window was left open and had to be closed");
+        QVERIFY(!frmImprimir::Instancia());
+    }
+
+    void calcularMargen_data()
+    {
+        QTest::addColumn<int>("imagen");
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<int>("margen");
+        QTest::newRow("47 mm de ancho: 8,15 cm sube a 9") << 47 << 210 << 9;
+        QTest::newRow("19 mm de alto: 13,9 cm sube a 14") << 19 << 297 << 14;
+        QTest::newRow("sobran 20 mm justos: 1") << 190 << 210 << 1;
+        QTest::newRow("sobran 21 mm: 2") << 189 << 210 << 2;
+        QTest::newRow("tan ancha como la página: 0") << 210 << 210 << 0;
+        QTest::newRow("233 mm, más ancha: -1") << 233 << 210 << -1;
+        QTest::newRow("extremos de 16 bits, por arriba") << -32768 << 32767 << 3277;
+        QTest::newRow("extremos de 16 bits, por abajo") << 32767 << -32768 << -3276;
+    }
+
+    void calcularMargen()
+    {
+        QFETCH(int, imagen);
+        QFETCH(int, papel);
+        QFETCH(int, margen);
+        QCOMPARE(int(CalcularMargen(qint16(imagen), qint16(papel))), margen);
+    }
+
+    void leerNumero_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("numero");
+        const double infinito = std::numeric_limits<double>::infinity();
+        QTest::newRow("vacío") << "" << 0.0;
+        QTest::newRow("solo un signo") << "-" << 0.0;
+        QTest::newRow("letras") << "abc" << 0.0;
+        QTest::newRow("cifras") << "16" << 16.0;
+        QTest::newRow("blancos delante") << "  7" << 7.0;
+        QTest::newRow("punto decimal") << "3.5" << 3.5;
+        QTest::newRow("la coma corta el número") << "1,5" << 1.0;
+        QTest::newRow("letras detrás") << "12cm" << 12.0;
+        QTest::newRow("negativo") << "-4" << -4.0;
+        QTest::newRow("punto al final") << "5." << 5.0;
+        QTest::newRow("exponente") << "1e3" << 1000.0;
+        QTest::newRow("exponente sin cifras") << "9e" << 9.0;
+        QTest::newRow("desbordado") << "1e999" << infinito;
+    }
+
+    void leerNumero()
+    {
+        QFETCH(QString, texto);
+        QFETCH(double, numero);
+        QCOMPARE(LeerNumero(texto), numero);
+    }
+
+    void alAbrir()
+    {
+        Transcribir(strNombreCorto);
+        QCOMPARE(QSizeF(f->picDondeDibujar->Width(), f->picDondeDibujar->Height()), QSizeF(2640, 1095));
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            QCOMPARE(v->parentWidget(), f);
+            QVERIFY(v->isModal());
+            QCOMPARE(v->windowTitle(), QStringLiteral("Imprimir"));
+            QCOMPARE(v->size(), QSize(273, 185));
+            QCOMPARE(v->minimumSize(), v->maximumSize());
+            QCOMPARE(v->windowType(), Qt::Tool);
+            QVERIFY(v->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!v->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!v->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            QCOMPARE(v->palette().color(QPalette::Window), modPlataforma::Color(0x00FFF0F0));
+            QCOMPARE(int(bytBotonPulsado), 3);  // the main window's command is still running
+
+            QCOMPARE(v->txtLeft->text(), QStringLiteral("9"));
+            QCOMPARE(v->txtTop->text(), QStringLiteral("14"));
+            QVERIFY(v->chkCentrarLeft->isChecked());
+            QVERIFY(v->chkCentrarTop->isChecked());
+            QCOMPARE(v->txtTop->maxLength(), 5);
+            QCOMPARE(v->txtLeft->maxLength(), 5);
+
+            QCOMPARE(v->focusWidget(), v->txtTop);
+            QList<QWidget*> orden;
+            QWidget* w = v->txtTop;
+            do {
+                if (w->focusPolicy() & Qt::TabFocus)
+                    orden << w;
+                w = w->nextInFocusChain();
+            } while (w != v->txtTop && orden.size() < 10);
+            QCOMPARE(orden, (QList<QWidget*>{v->txtTop, v->txtLeft, v->chkCentrarTop, v->chkCentrarLeft}));
+
+            // The halo lies under every part of button 6.
+            const QObjectList hijos = v->children();
+            const qsizetype halo = hijos.indexOf(v->shpFondoBotón);
+            QVERIFY(halo >= 0);
+            for (QObject* parte : std::initializer_list<QObject*>{v->shpBotón[6], v->lneTopBotón[6], v->lneIzqBotón[6],
+                                                                  v->lneEsqBotón[6], v->lblBotón[6]})
+                QVERIFY(hijos.indexOf(parte) > halo);
+
+            // A press on a check box beside its star is the box's, not the window's.
+            for (QCheckBox* chk : {v->chkCentrarTop, v->chkCentrarLeft}) {
+                QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(chk->width() - 2, chk->height() / 2));
+                QCOMPARE(int(bytBotonPulsado), 3);
+            }
+
+            Contestador contestador(QMessageBox::No, CerrarAvisos);
+            Clic(v, 6);
+            QVERIFY(contestador.cajas.isEmpty());
+            QVERIFY(QFile::exists(Pdf()));
+            QCOMPARE(frmImprimir::Instancia(), v);
+            QVERIFY(!EstaHundido(v, 6));
+            QCOMPARE(lngPitidos, 0L);
+
+            // At most five characters, typed or pasted.
+            for (QLineEdit* txt : {v->txtTop, v->txtLeft}) {
+                Poner(txt, "123456");
+                QCOMPARE(txt->text(), QStringLiteral("12345"));
+                txt->selectAll();
+                txt->insert("9876543");
+                QCOMPARE(txt->text(), QStringLiteral("98765"));
+            }
+        }));
+    }
+
+    void disposicion_data()
+    {
+        QTest::addColumn<int>("fila");
+        for (const Control& c : controles)
+            QTest::newRow(c.nombre) << int(&c - controles);
+    }
+
+    void disposicion()
+    {
+        QFETCH(int, fila);
+        const Control& c = controles[fila];
+        Transcribir(strNombreCorto);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            const QHash<QString, QWidget*> porNombre = {
+                {"lblIndicar", v->lblIndicar}, {"lblInfoSup", v->lblInfoSup}, {"txtTop", v->txtTop},
+                {"chkCentrarTop", v->chkCentrarTop}, {"lblInfoIzq", v->lblInfoIzq}, {"txtLeft", v->txtLeft},
+                {"chkCentrarLeft", v->chkCentrarLeft}, {"lblAsterico", v->lblAsterico}, {"lblMarcadas", v->lblMarcadas},
+                {"shpFondoBotón", v->shpFondoBotón}, {"shpBotón(6)", v->shpBotón[6]}, {"lblBotón(6)", v->lblBotón[6]},
+                {"shpBotón(5)", v->shpBotón[5]}, {"lblBotón(5)", v->lblBotón[5]},
+            };
+            QWidget* w = porNombre.value(QString::fromUtf8(c.nombre));
+            QVERIFY(w);
+            QCOMPARE(w->parentWidget(), v);
+            QCOMPARE(w->pos(), QPoint(APixeles(c.l), APixeles(c.t)));
+            if (c.w >= 0)
+                QCOMPARE(w->size(), QSize(APixeles(c.w), APixeles(c.h)));
+            if (c.texto) {
+                auto* lbl = qobject_cast<Etiqueta*>(w);
+                QCOMPARE(lbl ? lbl->Caption() : qobject_cast<QCheckBox*>(w)->text(), QString::fromUtf16(c.texto));
+            }
+            QCOMPARE(w->toolTip(), QString::fromUtf16(c.ayuda));
+            const bool caja = qobject_cast<QLineEdit*>(w);
+            if (c.tinta >= 0)
+                QCOMPARE(w->palette().color(caja ? QPalette::Text : QPalette::WindowText),
+                         modPlataforma::Color(quint32(c.tinta)));
+            if (auto* forma = dynamic_cast<Forma*>(w))
+                QCOMPARE(forma->BackColor(), quint32(c.fondo));
+            else if (c.fondo >= 0)
+                QCOMPARE(w->palette().color(caja ? QPalette::Base : QPalette::Window),
+                         modPlataforma::Color(quint32(c.fondo)));
+            if (c.fuente) {
+                QCOMPARE(w->font().families().value(0), QString::fromLatin1(c.fuente));
+                QCOMPARE(w->font().pixelSize(), int(std::nearbyint(c.puntos * 96 / 72)));
+                QCOMPARE(w->font().bold(), c.negrita);
+            }
+        }));
+    }
+
+    void margenes_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("pasos");  // digits typed; '<' backspace; '*' a click on the box's check box
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("marcada");
+        QTest::newRow("izquierdo: borrado") << "izquierdo" << "<" << "" << false;
+        QTest::newRow("izquierdo: borrado y vuelto a escribir") << "izquierdo" << "<9" << "9" << true;
+        QTest::newRow("izquierdo: otro valor") << "izquierdo" << "<16" << "16" << false;
+        QTest::newRow("izquierdo: 09 vale el centrado y se reescribe") << "izquierdo" << "<09" << "9" << true;
+        QTest::newRow("izquierdo: desmarcada a mano conserva") << "izquierdo" << "*" << "9" << false;
+        QTest::newRow("izquierdo: marcada de nuevo restaura") << "izquierdo" << "<5*" << "9" << true;
+        QTest::newRow("izquierdo: desmarcada y una cifra más") << "izquierdo" << "*3" << "93" << false;
+        QTest::newRow("izquierdo: desmarcada, borrada y el centrado") << "izquierdo" << "*<9" << "9" << true;
+        QTest::newRow("superior: una cifra borrada") << "superior" << "<" << "1" << false;
+        QTest::newRow("superior: borrado y vuelto a escribir") << "superior" << "<<14" << "14" << true;
+        QTest::newRow("superior: desmarcada a mano conserva") << "superior" << "*" << "14" << false;
+        QTest::newRow("superior: marcada de nuevo restaura") << "superior" << "<<7*" << "14" << true;
+    }
+
+    void margenes()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, pasos);
+        QFETCH(QString, texto);
+        QFETCH(bool, marcada);
+        Transcribir(strNombreCorto);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            const bool izquierdo = caja == QLatin1String("izquierdo");
+            QLineEdit* txt = izquierdo ? v->txtLeft : v->txtTop;
+            QCheckBox* chk = izquierdo ? v->chkCentrarLeft : v->chkCentrarTop;
+            QLineEdit* otraTxt = izquierdo ? v->txtTop : v->txtLeft;
+            QCheckBox* otraChk = izquierdo ? v->chkCentrarTop : v->chkCentrarLeft;
+            const QString otroTexto = otraTxt->text();
+            QTest::keyClick(txt, Qt::Key_End);
+            for (QChar paso : pasos) {
+                if (paso == u'<')
+                    QTest::keyClick(txt, Qt::Key_Backspace);
+                else if (paso == u'*')
+                    Marcar(chk);
+                else
+                    QTest::keyClicks(txt, QString(paso));
+            }
+            QCOMPARE(txt->text(), texto);
+            QCOMPARE(chk->isChecked(), marcada);
+            QCOMPARE(otraTxt->text(), otroTexto);
+            QVERIFY(otraChk->isChecked());
+            QCOMPARE(lngPitidos, 0L);
+        }));
+    }
+
+    void teclas_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("caracter");
+        QTest::addColumn<QString>("queda");
+        QTest::addColumn<long>("pitidos");
+        struct Tecla {
+            const char* nombre;
+            Qt::Key tecla;
+            const char* caracter;
+        };
+        const Tecla rechazadas[] = {
+            {"a", Qt::Key_A, "a"},          {"Z", Qt::Key_Z, "Z"},         {"ñ", Qt::Key_unknown, "ñ"},
+            {"menos", Qt::Key_Minus, "-"},  {"punto", Qt::Key_Period, "."}, {"coma", Qt::Key_Comma, ","},
+            {"blanco", Qt::Key_Space, " "}, {"Intro", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, "\x1b"},
+        };
+        for (const char* caja : {"superior", "izquierdo"}) {
+            const QString inicial = QString::fromLatin1(caja) == QLatin1String("superior") ? "14" : "9";
+            auto fila = [&](const char* nombre) {
+                return &QTest::newRow(qPrintable(QString::fromLatin1(caja) + ": " + QString::fromUtf8(nombre)));
+            };
+            for (const Tecla& t : rechazadas)
+                *fila(t.nombre) << caja << int(t.tecla) << QString::fromUtf8(t.caracter) << inicial << 1L;
+            *fila("0") << caja << int(Qt::Key_0) << "0" << inicial + "0" << 0L;
+            *fila("7") << caja << int(Qt::Key_7) << "7" << inicial + "7" << 0L;
+            *fila("retroceso") << caja << int(Qt::Key_Backspace) << "\b" << inicial.chopped(1) << 0L;
+            *fila("flecha, sin carácter") << caja << int(Qt::Key_Left) << "" << inicial << 0L;
+            *fila("suprimir al final") << caja << int(Qt::Key_Delete) << "" << inicial << 0L;
+        }
+    }
+
+    void teclas()
+    {
+        QFETCH(QString, caja);
+        QFETCH(int, tecla);
+        QFETCH(QString, caracter);
+        QFETCH(QString, queda);
+        QFETCH(long, pitidos);
+        Transcribir(strNombreCorto);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            QLineEdit* txt = caja == QLatin1String("superior") ? v->txtTop : v->txtLeft;
+            QTest::keyClick(txt, Qt::Key_End);
+            lngPitidos = 0;
+            QTest::sendKeyEvent(QTest::Click, txt, Qt::Key(tecla), caracter, Qt::NoModifier);
+            QCOMPARE(txt->text(), queda);
+            QCOMPARE(lngPitidos, pitidos);
+            // Neither Enter nor Escape closes the window.
+            QVERIFY(v->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), v);
+        }));
+    }
+
+    void ajuste_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("izquierdo");  // null: as the window opened
+        QTest::addColumn<QString>("superior");
+        QTest::addColumn<bool>("pregunta");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<bool>("imprime");
+        QTest::addColumn<QString>("aviso");  // shown after the question; empty: none
+        const int Si = QMessageBox::Yes, No = QMessageBox::No;
+        const QString corto = strNombreCorto, ancho = strNombreAncho, nada;
+        QTest::newRow("centrada: 9 y 14") << corto << nada << nada << false << No << true << "";
+        QTest::newRow("izquierdo 16 cabe") << corto << "16" << nada << false << No << true << "";
+        QTest::newRow("izquierdo 17, No") << corto << "17" << nada << true << No << false << "";
+        QTest::newRow("izquierdo 17, Sí") << corto << "17" << nada << true << Si << true << "";
+        QTest::newRow("superior 27 cabe") << corto << nada << "27" << false << No << true << "";
+        QTest::newRow("superior 28, No") << corto << nada << "28" << true << No << false << "";
+        QTest::newRow("izquierdo vacío cuenta como 0") << corto << "" << nada << false << No << true << "";
+        QTest::newRow("ambos vacíos") << corto << "" << "" << false << No << true << "";
+        QTest::newRow("pegado 3cm lee 3") << corto << "3cm" << nada << false << No << true << "";
+        QTest::newRow("pegado -2, No") << corto << "-2" << nada << true << No << false << "";
+        QTest::newRow("hoja más ancha que la página, No") << ancho << nada << nada << true << No << false << "";
+        QTest::newRow("hoja más ancha que la página, Sí") << ancho << nada << nada << true << Si << true << "";
+        QTest::newRow("99999 fuera de 16 bits, Sí") << corto << "99999" << nada << true << Si << false
+                                                    << strTextoMargenFueraDeRango;
+        QTest::newRow("99999 fuera de 16 bits, No") << corto << nada << "99999" << true << No << false << "";
+        QTest::newRow("pegado 1e9, Sí") << corto << nada << "1e9" << true << Si << false << strTextoMargenFueraDeRango;
+        QTest::newRow("32767 aún se imprime, Sí") << corto << "32767" << nada << true << Si << true << "";
+    }
+
+    void ajuste()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, izquierdo);
+        QFETCH(QString, superior);
+        QFETCH(bool, pregunta);
+        QFETCH(int, respuesta);
+        QFETCH(bool, imprime);
+        QFETCH(QString, aviso);
+        Transcribir(nombre);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            if (nombre == strNombreAncho)
+                QCOMPARE(v->txtLeft->text(), QStringLiteral("-1"));
+            if (!izquierdo.isNull())
+                Poner(v->txtLeft, izquierdo);
+            if (!superior.isNull())
+                Poner(v->txtTop, superior);
+            const QString antesIzq = v->txtLeft->text(), antesSup = v->txtTop->text();
+            const bool marcadaIzq = v->chkCentrarLeft->isChecked(), marcadaSup = v->chkCentrarTop->isChecked();
+            QCOMPARE(marcadaIzq, izquierdo.isNull());
+            QCOMPARE(marcadaSup, superior.isNull());
+            lngPitidos = 0;
+
+            Contestador contestador(QMessageBox::StandardButton(respuesta), CerrarAvisos);
+            Clic(v, 6);
+
+            QCOMPARE(contestador.cajas.size(), int(pregunta) + int(!aviso.isEmpty()));
+            if (pregunta) {
+                const CajaVista& caja = contestador.cajas.first();
+                QCOMPARE(caja.titulo, QStringLiteral("Tirobel"));
+                QCOMPARE(caja.texto, strPregunta);
+                QCOMPARE(caja.icono, QMessageBox::NoIcon);
+                QCOMPARE(caja.botones, QMessageBox::Yes | QMessageBox::No);
+            }
+            if (!aviso.isEmpty())
+                QCOMPARE(contestador.cajas.last().texto, modPlataforma::Lineas(aviso));
+            QCOMPARE(QFile::exists(Pdf()), imprime);
+            // Whatever happened, the window is still up and as it was.
+            QCOMPARE(frmImprimir::Instancia(), v);
+            QCOMPARE(QApplication::activeModalWidget(), v);
+            QCOMPARE(v->txtLeft->text(), antesIzq);
+            QCOMPARE(v->txtTop->text(), antesSup);
+            QCOMPARE(v->chkCentrarLeft->isChecked(), marcadaIzq);
+            QCOMPARE(v->chkCentrarTop->isChecked(), marcadaSup);
+            QCOMPARE(lngPitidos, 0L);
+        }));
+    }
+
+    void paginaPdf_data()
+    {
+        QTest::addColumn<QString>("izquierdo");  // null: as the window opened
+        QTest::addColumn<QString>("superior");
+        QTest::addColumn<int>("cmIzq");
+        QTest::addColumn<int>("cmSup");
+        QTest::newRow("centrada al abrir: 9 y 14") << QString() << QString() << 9 << 14;
+        QTest::newRow("vacíos: en el borde del papel") << "" << "" << 0 << 0;
+        QTest::newRow("16 y 27, lo más lejos que cabe") << "16" << "27" << 16 << 27;
+    }
+
+    void paginaPdf()
+    {
+        QFETCH(QString, izquierdo);
+        QFETCH(QString, superior);
+        QFETCH(int, cmIzq);
+        QFETCH(int, cmSup);
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdftoppm and pdfinfo (Debian's poppler-utils) are needed to read the printed page back");
+        Transcribir(strNombreCorto);
+        // A frame along the sheet's edges marks its corners on the page.
+        QImage hoja = f->picDondeDibujar->Image();
+        {
+            QPainter p(&hoja);
+            p.setPen(Qt::black);
+            p.drawRect(QRect(QPoint(0, 0), hoja.deviceIndependentSize().toSize()).adjusted(0, 0, -1, -1));
+        }
+        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
+        const QImage impresa = f->picDondeDibujar->Image().convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(impresa.size(), QSize(176, 73));
+
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            if (!izquierdo.isNull())
+                Poner(v->txtLeft, izquierdo);
+            if (!superior.isNull())
+                Poner(v->txtTop, superior);
+            Contestador contestador(QMessageBox::No, CerrarAvisos);
+            Clic(v, 6);
+            QVERIFY(contestador.cajas.isEmpty());
+        }));
+        QVERIFY(QFile::exists(Pdf()));
+
+        const QString info = Ejecutar("pdfinfo", {Pdf()});
+        const auto paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        const auto tamano = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        QVERIFY2(paginas.hasMatch() && tamano.hasMatch(), qPrintable(info));
+        QCOMPARE(paginas.captured(1).toInt(), 1);
+        QCOMPARE(qRound(tamano.captured(1).toDouble()), 595);
+        QCOMPARE(qRound(tamano.captured(2).toDouble()), 842);
+
+        // From four dots a pixel, poppler no longer smooths an enlarged picture.
+        constexpr int ppp = 400;
+        const QString prefijo = carpeta.filePath(QStringLiteral("pagina"));
+        QFile::remove(prefijo + ".png");
+        Ejecutar("pdftoppm", {"-r", QString::number(ppp), "-png", "-singlefile", Pdf(), prefijo});
+        const QImage pagina = QImage(prefijo + ".png").convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!pagina.isNull());
+        // 595 × 842 pt rendered: a pixel of rounding either way.
+        QVERIFY2(std::abs(pagina.width() - 595 / 72.0 * ppp) <= 1, qPrintable(QString::number(pagina.width())));
+        QVERIFY2(std::abs(pagina.height() - 842 / 72.0 * ppp) <= 1, qPrintable(QString::number(pagina.height())));
+
+        // The frame's corners: at the margins, at the sheet's natural size, within half a millimetre.
+        const double mmPorPunto = 25.4 / ppp;
+        const QRect tinta = Tinta(pagina);
+        QVERIFY(!tinta.isEmpty());
+        const double izq = tinta.left() * mmPorPunto, arr = tinta.top() * mmPorPunto;
+        const double ancho = (tinta.right() + 1) * mmPorPunto - izq, alto = (tinta.bottom() + 1) * mmPorPunto - arr;
+        const QString medido = QStringLiteral("%1, %2 mm; %3 × %4 mm").arg(izq).arg(arr).arg(ancho).arg(alto);
+        QVERIFY2(std::abs(izq - cmIzq * 10) <= 0.5, qPrintable(medido));
+        QVERIFY2(std::abs(arr - cmSup * 10) <= 0.5, qPrintable(medido));
+        QVERIFY2(std::abs(ancho - 2640 * MmPorTwip) <= 0.5, qPrintable(medido));
+        QVERIFY2(std::abs(alto - 1095 * MmPorTwip) <= 0.5, qPrintable(medido));
+
+        // What is inside is the sheet: each sheet pixel against the page's dot at its
+        // centre. One sheet pixel off makes the mean difference many times larger.
+        auto Diferencia = [&](int dx, int dy) {
+            double suma = 0;
+            for (int y = 0; y < impresa.height(); ++y)
+                for (int x = 0; x < impresa.width(); ++x) {
+                    const QPoint punto(int((cmIzq * 10 + (x + dx + 0.5) * 25.4 / 96) / mmPorPunto),
+                                       int((cmSup * 10 + (y + dy + 0.5) * 25.4 / 96) / mmPorPunto));
+                    const int gris = pagina.valid(punto) ? qGray(pagina.pixel(punto)) : 255;
+                    suma += std::abs(gris - qGray(impresa.pixel(x, y)));
+                }
+            return suma / (impresa.width() * impresa.height());
+        };
+        const double enSuSitio = Diferencia(0, 0), aLaDerecha = Diferencia(1, 0), debajo = Diferencia(0, 1);
+        const QString diferencias = QStringLiteral("%1 in place, %2 and %3 one pixel off").arg(enSuSitio).arg(aLaDerecha).arg(debajo);
+        QVERIFY2(enSuSitio < 4 && 4 * enSuSitio < std::min(aLaDerecha, debajo), qPrintable(diferencias));
+    }
+
+    void fallos_data()
+    {
+        QTest::addColumn<QString>("impresora");  // none installed, one that fails, or this machine's
+        QTest::addColumn<int>("respuesta");      // to the offer of a PDF file
+        QTest::addColumn<QString>("archivo");    // chosen in the save dialog; empty: cancelled
+        QTest::addColumn<QStringList>("cajas");  // texts of the boxes shown, in order
+        QTest::addColumn<bool>("dialogo");
+        QTest::addColumn<bool>("pdf");  // the chosen file holds the page
+        const int Si = QMessageBox::Yes, No = QMessageBox::No;
+        const QString guardada = carpeta.filePath(QStringLiteral("guardada.pdf"));
+        const QString sinCarpeta = carpeta.filePath(QStringLiteral("no-existe/hoja.pdf"));
+        const QStringList oferta{strTextoSinImpresora};
+        QTest::newRow("sin impresora, No") << "ninguna" << No << "" << oferta << false << false;
+        QTest::newRow("sin impresora, Sí y guardada") << "ninguna" << Si << guardada << oferta << true << true;
+        QTest::newRow("sin impresora, Sí y cancelada") << "ninguna" << Si << "" << oferta << true << false;
+        QTest::newRow("sin impresora, carpeta que no existe")
+            << "ninguna" << Si << sinCarpeta << (oferta + QStringList{TextoErrorPdf(sinCarpeta)}) << true << false;
+        QTest::newRow("la impresora informa de un error")
+            << "con error" << Si << "" << QStringList{strTextoErrorImpresora} << false << false;
+        QTest::newRow("la de esta máquina, sin impresora, No") << "del sistema" << No << "" << oferta << false << false;
+    }
+
+    void fallos()
+    {
+        QFETCH(QString, impresora);
+        QFETCH(int, respuesta);
+        QFETCH(QString, archivo);
+        QFETCH(QStringList, cajas);
+        QFETCH(bool, dialogo);
+        QFETCH(bool, pdf);
+        if (!archivo.isEmpty())
+            QFile::remove(archivo);
+        // A printer that cannot write where it is sent fails as a real one does.
+        if (impresora == QLatin1String("con error"))
+            EstablecerImpresora(PdfEn(carpeta.filePath(QStringLiteral("no-existe/impresora.pdf"))));
+        else if (impresora == QLatin1String("ninguna"))
+            EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
+        else
+            EstablecerImpresora({});
+        if (impresora == QLatin1String("del sistema") && !QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer: the test does not print on it");
+        Transcribir(strNombreCorto);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            Poner(v->txtLeft, "5");
+            Contestador contestador(QMessageBox::StandardButton(respuesta), CerrarAvisos);
+            Archivador archivador(archivo);
+            Clic(v, 6);
+
+            QCOMPARE(contestador.cajas.size(), cajas.size());
+            for (int k = 0; k < cajas.size(); ++k) {
+                const CajaVista& caja = contestador.cajas[k];
+                QCOMPARE(caja.texto, modPlataforma::Lineas(cajas[k]));
+                const bool oferta = cajas[k] == strTextoSinImpresora;
+                QCOMPARE(caja.titulo, oferta ? QStringLiteral("Tirobel") : strTituloErrorImpresion);
+                QCOMPARE(caja.icono, oferta ? QMessageBox::NoIcon : QMessageBox::Warning);
+                QCOMPARE(caja.botones, oferta ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+            }
+            QCOMPARE(archivador.vistos, dialogo ? 1 : 0);
+            if (dialogo) {
+                QVERIFY(archivador.guardar);
+                QCOMPARE(archivador.filtros, QStringList{QStringLiteral("Documentos PDF (*.pdf)")});
+            }
+            if (!archivo.isEmpty()) {
+                QFile escrito(archivo);
+                QCOMPARE(escrito.open(QIODevice::ReadOnly) && escrito.read(5) == "%PDF-", pdf);
+            }
+
+            // Nothing else changed and the window still works.
+            QCOMPARE(QApplication::activeModalWidget(), v);
+            QCOMPARE(v->txtLeft->text(), QStringLiteral("5"));
+            QCOMPARE(v->txtTop->text(), QStringLiteral("14"));
+            QVERIFY(!v->chkCentrarLeft->isChecked());
+            QVERIFY(v->chkCentrarTop->isChecked());
+            EstablecerImpresora(PdfEn(Pdf()));
+            Clic(v, 6);
+            QCOMPARE(contestador.cajas.size(), cajas.size());
+            QVERIFY(QFile::exists(Pdf()));
+        }));
+    }
+
+    void cerrar_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("descarga");
+        QTest::addColumn<long>("pitidos");
+        QTest::newRow("VOLVER") << "VOLVER" << true << 0L;
+        QTest::newRow("aspa de la barra de título") << "aspa" << true << 0L;
+        QTest::newRow("Escape en la casilla no cierra") << "Escape casilla" << false << 0L;
+        QTest::newRow("Escape en el margen no cierra y pita") << "Escape margen" << false << 1L;
+    }
+
+    void cerrar()
+    {
+        QFETCH(QString, como);
+        QFETCH(bool, descarga);
+        QFETCH(long, pitidos);
+        Transcribir(strNombreCorto);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            Poner(v->txtLeft, "3");
+            Marcar(v->chkCentrarTop);
+            QVERIFY(!v->chkCentrarLeft->isChecked() && !v->chkCentrarTop->isChecked());
+            lngPitidos = 0;
+            if (como == QLatin1String("VOLVER")) {
+                Clic(v, 5);
+            } else if (como == QLatin1String("aspa")) {
+                v->windowHandle()->close();
+            } else {
+                QWidget* destino = como.endsWith(QLatin1String("casilla")) ? static_cast<QWidget*>(v->chkCentrarTop)
+                                                                            : v->txtTop;
+                destino->setFocus();
+                QTest::keyClick(destino, Qt::Key_Escape);
+            }
+            QCOMPARE(v->isVisible(), !descarga);
+            QCOMPARE(lngPitidos, pitidos);
+        }));
+        // Command 3 has returned: the window is gone, the main window free again.
+        QVERIFY(!frmImprimir::Instancia());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QVERIFY(!EstaHundido(f, 2));
+        // Nothing is remembered: the next one opens centred again.
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            QCOMPARE(v->txtLeft->text(), QStringLiteral("9"));
+            QCOMPARE(v->txtTop->text(), QStringLiteral("14"));
+            QVERIFY(v->chkCentrarLeft->isChecked() && v->chkCentrarTop->isChecked());
+        }));
+        QVERIFY(!frmImprimir::Instancia());
+    }
+};
+
+QTEST_MAIN(PruebaImprimir)
+#include "test_imprimir.moc"

@@ -1,0 +1,49 @@
+#pragma once
+// Printing the sheet on a portrait A4 page, and the arithmetic of the print window:
+// sheet sizes in millimetres, centred margins, the digits-only filter of the margin
+// boxes and the number a margin text stands for.
+#include <QPrinter>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace modVarios {
+
+// The page, in millimetres; the printer's own paper size is not asked.
+constexpr qint16 AnchoPapel = 210;
+constexpr qint16 AltoPapel = 297;
+
+// A length in twips as millimetres, in single precision.
+float EnMilimetros(float twips);
+// The same rounded to whole millimetres (halves to even), kept within 16 bits.
+qint16 MilimetrosEnteros(float twips);
+
+// Half the free space of the page, in whole centimetres rounded up; negative when the
+// sheet is larger than the page.
+qint16 CalcularMargen(qint16 imagen, qint16 papel);
+
+// Only digits and backspace reach a margin box; any other key is dropped (0) with a beep.
+void FiltrarCifra(qint16& codigo);
+
+// The number a text starts with (point as decimal separator, optional exponent);
+// 0 when it starts with none.
+double LeerNumero(const QString& texto);
+
+// Prints the sheet of the main window at its natural size with its top-left corner at
+// (left cm, top cm) from the paper's edge, one page, and ends the job.
+void ImprimirImagen(qint16 left, qint16 top);
+
+// Where the page goes. The program asks for the system's default printer and gets none
+// when no printer is installed; tests hand in a printer of their own (a PDF file), a
+// failing one, or none at all. An empty function restores the system's printer.
+using ProveedorImpresora = std::function<std::unique_ptr<QPrinter>()>;
+void EstablecerImpresora(ProveedorImpresora proveedor);
+
+// Texts of the print failures, for the window and for whoever checks them.
+extern const QString strTituloErrorImpresion;
+extern const QString strTextoSinImpresora;
+extern const QString strTextoErrorImpresora;
+extern const QString strTextoMargenFueraDeRango;
+QString TextoErrorPdf(const QString& archivo);
+
+} // namespace modVarios
