@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPalette>
+#include <QScreen>
 
 namespace modPlataforma {
 
@@ -68,6 +69,16 @@ bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto)
 {
     QMessageBox caja(QMessageBox::NoIcon, titulo, Lineas(texto), QMessageBox::Yes | QMessageBox::No, padre);
     return caja.exec() == QMessageBox::Yes;
+}
+
+void Centrar(QWidget* ventana)
+{
+    const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    const QRect area = pantalla->geometry();
+    const QRect marco = ventana->frameGeometry();
+    const double left = (ATwips(area.width()) - ATwips(marco.width())) / 2;
+    const double top = (ATwips(area.height()) - ATwips(marco.height())) / 4;
+    ventana->move(area.x() + APixeles(left), area.y() + APixeles(top));
 }
 
 void ProcesarEventos()

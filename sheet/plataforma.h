@@ -69,6 +69,10 @@ void Aviso(QWidget* padre, const QString& titulo, const QString& texto);
 // Modal Yes/No question without icon; true for Yes.
 bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto);
 
+// Places a window by its outer size across the middle of its screen and a quarter of
+// the free height down, the place every window of the program comes back to.
+void Centrar(QWidget* ventana);
+
 // Lets the toolkit handle every pending event once.
 void ProcesarEventos();
 

@@ -5,9 +5,7 @@
 #include "reglas.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 using namespace modPlataforma;
 
@@ -93,7 +91,7 @@ void frmFonética::Mostrar()
         v->raise();
     } else {
         // The frame's size is known only once the window is up: place it by its outer size.
-        v->Centrar();
+        Centrar(v);
     }
 }
 
@@ -109,18 +107,7 @@ void frmFonética::Form_Load()
     romaji.remove(modSeparador::Separador);
     lblNombreJap->setCaption(romaji);
     modVarios::MostrarReglas(lblNombreJap->Caption());
-    Centrar();
-}
-
-void frmFonética::Centrar()
-{
-    // Across the middle of the screen and a quarter of the free height down.
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect area = pantalla->geometry();
-    const QRect marco = frameGeometry();
-    const double left = (ATwips(area.width()) - ATwips(marco.width())) / 2;
-    const double top = (ATwips(area.height()) - ATwips(marco.height())) / 4;
-    move(area.x() + APixeles(left), area.y() + APixeles(top));
+    Centrar(this);
 }
 
 void frmFonética::closeEvent(QCloseEvent* e)

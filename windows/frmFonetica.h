@@ -35,7 +35,4 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-
-private:
-    void Centrar();
 };

@@ -13,7 +13,6 @@
 #include <QDesktopServices>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QUrl>
 
 using namespace modPlataforma;
@@ -313,21 +312,12 @@ void frmPrincipal::imgPublicidad_Click()
     QDesktopServices::openUrl(QUrl(modAjustes::strDireccionPublicidad));
 }
 
-void frmPrincipal::Centrar()
-{
-    const QRect pantalla = screen()->geometry();
-    const QRect marco = frameGeometry();
-    const double left = (ATwips(pantalla.width()) - ATwips(marco.width())) / 2;
-    const double top = (ATwips(pantalla.height()) - ATwips(marco.height())) / 4;
-    move(pantalla.x() + APixeles(left), pantalla.y() + APixeles(top));
-}
-
 void frmPrincipal::Form_Resize()
 {
     if (isMinimized() || !isVisible())
         return;
     // The size is fixed by the toolkit; what remains is to come back to the middle.
-    Centrar();
+    modPlataforma::Centrar(this);
 }
 
 void frmPrincipal::showEvent(QShowEvent* e)
@@ -336,7 +326,7 @@ void frmPrincipal::showEvent(QShowEvent* e)
         const QRect marco = frameGeometry();
         intAnchoVentana = static_cast<qint16>(std::min(32767.0, Redondear(ATwips(marco.width()))));
         intAltoVentana = static_cast<qint16>(std::min(32767.0, Redondear(ATwips(marco.height()))));
-        Centrar();
+        modPlataforma::Centrar(this);
     }
     QWidget::showEvent(e);
 }

@@ -67,7 +67,6 @@ protected:
 
 private:
     void Form_Resize();
-    void Centrar();
     void Dibujar(const QString& silabas);
     bool bolRedibujoPendiente = false;
     bool bolCerrando = false;
