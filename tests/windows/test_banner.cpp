@@ -1,0 +1,279 @@
+// The main window's banner: when it starts, the order and times of its five frames,
+// closing it by its caption or its close box, and the web page its picture opens.
+#include "../comun/contestador.h"
+#include "ajustes.h"
+#include "botones.h"
+#include "frmPrincipal.h"
+#include "recursos.h"
+
+#include <QDesktopServices>
+#include <QtTest>
+
+using namespace modVarios;
+
+// Stands in for the desktop's web browser: keeps every address it is asked to open.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abrir(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+QImage Marco(int n)
+{
+    return modRecursos::CargarMarco(QStringLiteral("+PUBLI%1").arg(n)).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PruebaPublicidad : public QObject {
+    Q_OBJECT
+
+    frmPrincipal* f = nullptr;
+    Contestador* contestador = nullptr;  // answers the warnings of refused names
+    Navegador navegador;
+
+    // One key per character, also for those outside ASCII.
+    void Teclear(const QString& texto)
+    {
+        for (QChar c : texto)
+            QTest::sendKeyEvent(QTest::Click, f->txtNombre, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // A name typed and sent with Enter; one that cannot be typed is pasted.
+    void Transcribir(const QString& nombre, bool pegado = false)
+    {
+        f->txtNombre->clear();
+        if (pegado)
+            f->txtNombre->setText(nombre);
+        else
+            Teclear(nombre);
+        QCOMPARE(f->txtNombre->text(), nombre);
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(!bolTranscribiendo);
+    }
+
+    // Number of the frame the picture shows; -1 for none of them.
+    int Mostrado() const
+    {
+        const QImage imagen = f->imgPublicidad->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int n = 0; n <= 4; ++n)
+            if (!imagen.isNull() && imagen == Marco(n))
+                return n;
+        return -1;
+    }
+
+    // All three controls shown, or all three hidden; -1 when they disagree.
+    int Visible() const
+    {
+        const int n = f->lblPublicidad->isVisible() + f->lblCerrarPublicidad->isVisible() + f->imgPublicidad->isVisible();
+        return n == 3 ? 1 : n == 0 ? 0 : -1;
+    }
+
+    void ComprobarOculta()
+    {
+        QCOMPARE(Visible(), 0);
+        QVERIFY(!f->tmrPublicidad->isActive());
+    }
+
+    // Just started: frame 0 at once, to stay 1800 ms.
+    void ComprobarRecienEmpezada()
+    {
+        QCOMPARE(Visible(), 1);
+        QVERIFY(f->tmrPublicidad->isActive());
+        QCOMPARE(Mostrado(), 0);
+        QCOMPARE(int(f->bytPublicidad), 1);
+        QCOMPARE(f->tmrPublicidad->interval(), 1800);
+    }
+
+    void Empezar()
+    {
+        Transcribir(QStringLiteral("Juan"));
+        ComprobarRecienEmpezada();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Each frame is a picture of its own, so that the one shown tells its number.
+        for (int n = 0; n <= 4; ++n) {
+            QCOMPARE(Marco(n).size(), QSize(97, 97));
+            for (int m = 0; m < n; ++m)
+                QVERIFY(Marco(n) != Marco(m));
+        }
+    }
+
+    void init()
+    {
+        bytBotonPulsado = 0;
+        lngPitidos = 0;
+        bolTranscribiendo = false;
+        navegador.urls.clear();
+        for (const char* esquema : {"https", "http"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(esquema), &navegador, "abrir");
+        contestador = new Contestador;
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        for (const char* esquema : {"https", "http"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
+        delete contestador;
+    }
+
+    void arranque_data()
+    {
+        QTest::addColumn<QStringList>("rechazados");  // pasted, each refused by the check
+        QTest::addColumn<QString>("aceptado");
+        QTest::addColumn<int>("avisos");  // warning boxes on the way
+
+        QTest::newRow("nada") << QStringList() << "Juan" << 0;
+        QTest::newRow("un nombre rechazado") << QStringList{"Ana 2"} << "Juan" << 1;
+        QTest::newRow("cinco rechazados")
+            << QStringList{"Jean-Luc", "O'Neill", "Ana 2", "Luis.", "Eva\tMaría"} << "Pedro" << 5;
+        // The check passes, then the drawing fails: the banner starts before the drawing.
+        QTest::newRow("aceptado sin glifo: Salguero") << QStringList{"Ana 2"} << "Salguero" << 2;
+    }
+
+    // Refused names never start the banner; the first accepted one does, at frame 0.
+    void arranque()
+    {
+        QFETCH(QStringList, rechazados);
+        QFETCH(QString, aceptado);
+        QFETCH(int, avisos);
+
+        ComprobarOculta();
+        Transcribir(QStringLiteral("   "));  // blanks only: TRANSCRIBIR is disabled
+        for (const QString& nombre : rechazados) {
+            Transcribir(nombre, true);
+            ComprobarOculta();
+            QCOMPARE(int(f->bytPublicidad), 0);
+            QVERIFY(f->imgPublicidad->pixmap().isNull());
+            QVERIFY(!f->bolPublicidadDesactivada);
+        }
+        Transcribir(aceptado);
+        ComprobarRecienEmpezada();
+        QCOMPARE(contestador->cajas.size(), avisos);
+    }
+
+    void secuencia_data()
+    {
+        QTest::addColumn<int>("ticks");     // after the start's own tick
+        QTest::addColumn<int>("marco");     // frame shown
+        QTest::addColumn<int>("intervalo"); // how long it stays, ms
+
+        const int tabla[][2] = {{0, 1800}, {1, 1400}, {2, 1400}, {3, 1400}, {4, 1400}, {0, 1800},
+                                {1, 1400}, {2, 1400}, {3, 1400}, {4, 1400}, {0, 1800}, {1, 1400}};
+        for (int n = 0; n < int(std::size(tabla)); ++n)
+            QTest::addRow("%d ticks: frame %d for %d ms", n, tabla[n][0], tabla[n][1]) << n << tabla[n][0] << tabla[n][1];
+    }
+
+    // Frame 0 for 1800 ms, frames 1 to 4 for 1400 ms each, then frame 0 again.
+    void secuencia()
+    {
+        QFETCH(int, ticks);
+        QFETCH(int, marco);
+        QFETCH(int, intervalo);
+        Empezar();
+        for (int n = 0; n < ticks; ++n)
+            f->tmrPublicidad_Timer();
+        QCOMPARE(Mostrado(), marco);
+        QCOMPARE(f->tmrPublicidad->interval(), intervalo);
+        QCOMPARE(int(f->bytPublicidad), (marco + 1) % 5);
+        QVERIFY(f->tmrPublicidad->isActive());
+        QCOMPARE(Visible(), 1);
+    }
+
+    // The real timer takes the banner from frame 0 to frame 1, and on to frame 2.
+    void relojReal()
+    {
+        Empezar();
+        QTRY_COMPARE_WITH_TIMEOUT(Mostrado(), 1, 10000);
+        QCOMPARE(f->tmrPublicidad->interval(), 1400);
+        QVERIFY(f->tmrPublicidad->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(Mostrado(), 2, 10000);
+        QCOMPARE(f->tmrPublicidad->interval(), 1400);
+        QCOMPARE(int(f->bytPublicidad), 3);
+    }
+
+    // A second accepted name while the banner runs leaves its cycle where it was.
+    void segundaTranscripcion()
+    {
+        Empezar();
+        f->tmrPublicidad_Timer();
+        f->tmrPublicidad_Timer();
+        QCOMPARE(Mostrado(), 2);
+        Transcribir(QStringLiteral("María"));
+        QVERIFY(f->chkSubtítulos->isEnabled());
+        QCOMPARE(Mostrado(), 2);
+        QCOMPARE(int(f->bytPublicidad), 3);
+        QCOMPARE(f->tmrPublicidad->interval(), 1400);
+        QVERIFY(f->tmrPublicidad->isActive());
+        f->tmrPublicidad_Timer();
+        QCOMPARE(Mostrado(), 3);
+    }
+
+    void cerrar_data()
+    {
+        QTest::addColumn<bool>("cruz");  // " X "; otherwise "PUBLICIDAD "
+        QTest::newRow("\" X \"") << true;
+        QTest::newRow("\"PUBLICIDAD \"") << false;
+    }
+
+    // A click on the close box or on the caption hides the banner for the rest of the run.
+    void cerrar()
+    {
+        QFETCH(bool, cruz);
+        Empezar();
+        f->tmrPublicidad_Timer();
+        Etiqueta* lbl = cruz ? f->lblCerrarPublicidad : f->lblPublicidad;
+        QCOMPARE(lbl->Caption(), cruz ? QStringLiteral(" X ") : QStringLiteral("PUBLICIDAD "));
+        QCOMPARE(lbl->toolTip(), QStringLiteral("Quitar publicidad"));
+        // Another mouse button does not close it.
+        QTest::mouseClick(lbl, Qt::RightButton, {}, lbl->rect().center());
+        QCOMPARE(Visible(), 1);
+        QTest::mouseClick(lbl, Qt::LeftButton, {}, lbl->rect().center());
+        ComprobarOculta();
+        QVERIFY(f->bolPublicidadDesactivada);
+        QCOMPARE(int(f->bytPublicidad), 2);
+        for (const char* nombre : {"Juan", "Ana María"}) {
+            Transcribir(QString::fromUtf8(nombre));
+            QVERIFY(f->chkSubtítulos->isEnabled());
+            ComprobarOculta();
+        }
+        QVERIFY(navegador.urls.isEmpty());
+    }
+
+    // A click on the picture opens the advertised page and the banner goes on cycling.
+    void clicEnLaImagen()
+    {
+        Empezar();
+        QCOMPARE(f->imgPublicidad->toolTip(), QStringLiteral("Otro de mis programas"));
+        const QCursor mano = modRecursos::CursorMano();
+        const QCursor cursor = f->imgPublicidad->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.hotSpot(), mano.hotSpot());
+        QCOMPARE(cursor.pixmap().toImage(), mano.pixmap().toImage());
+
+        QTest::mouseClick(f->imgPublicidad, Qt::LeftButton, {}, f->imgPublicidad->rect().center());
+        QCOMPARE(navegador.urls.size(), 1);
+        QCOMPARE(navegador.urls.first().toString(), modAjustes::strDireccionPublicidad);
+        QCOMPARE(navegador.urls.first(), QUrl(modAjustes::strDireccionPublicidad));
+        QCOMPARE(Visible(), 1);
+        QVERIFY(f->tmrPublicidad->isActive());
+        QCOMPARE(Mostrado(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(Mostrado(), 1, 10000);
+        QCOMPARE(navegador.urls.size(), 1);
+        QVERIFY(!f->bolPublicidadDesactivada);
+    }
+};
+
+QTEST_MAIN(PruebaPublicidad)
+#include "test_banner.moc"
