@@ -17,7 +17,7 @@ PAQUETES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils
-  xvfb xauth xclip xdotool x11-utils
+  xvfb xauth xclip xdotool x11-utils xdg-utils
   desktop-file-utils appstream dpkg-dev file
 )
 

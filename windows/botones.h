@@ -100,7 +100,6 @@ bool EstaHundido(V* v, int i)
 template <class V>
 void CambiarRelieve(V* v, int i)
 {
-    QPointer<QWidget> vivo(v);
     Etiqueta* lbl = v->lblBotón.at(i);
     const bool levantado = !EstaHundido(v, i);
     const float paso = levantado ? 10 : -10;
@@ -118,7 +117,6 @@ void CambiarRelieve(V* v, int i)
 template <class V>
 void PulsarBoton(V* v, float x, float y)
 {
-    QPointer<QWidget> vivo(v);
     for (const auto& [i, shp] : v->shpBotón) {
         const float L = shp->Left(), T = shp->Top(), W = shp->Width(), H = shp->Height();
         if (x < L || x > L + W)
@@ -131,9 +129,10 @@ void PulsarBoton(V* v, float x, float y)
             Pitido();
             continue;
         }
-        const int indice = i;  // the relief pumps events: the window may not survive it
-        CambiarRelieve(v, indice);
-        bytBotonPulsado = static_cast<quint8>(indice + 1);
+        // The press is recorded before the relief pumps events: a release that is already
+        // waiting (a quick tap) then completes the click instead of being lost.
+        bytBotonPulsado = static_cast<quint8>(i + 1);
+        CambiarRelieve(v, i);
         return;
     }
 }
@@ -143,8 +142,11 @@ void SoltarBoton(V* v, quint8 n)
 {
     if (n == 0)
         return;
-    // A press pending on another window (its modal command still runs) is not ours.
-    if (v->lblBotón.count(n - 1) == 0)
+    // A press pending on another window (its modal command still runs) is not ours; nor
+    // is a release while the button is raised: its click is complete and its command is
+    // running (a drawing or a modal window lets events through), so toggling again would
+    // leave it sunk.
+    if (v->lblBotón.count(n - 1) == 0 || !EstaHundido(v, n - 1))
         return;
     QPointer<QWidget> vivo(v);
     CambiarRelieve(v, n - 1);

@@ -114,6 +114,20 @@ private slots:
         QCOMPARE(lngPitidos, 0L);
     }
 
+    void pulsacionYSueltaJuntas()
+    {
+        // A quick tap: the release is already waiting when the press paints its sunken look.
+        QTest::keyClicks(f->txtNombre, "Juan");
+        Etiqueta* lbl = f->lblBotón[0];
+        QCoreApplication::postEvent(lbl, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3),
+                                                         lbl->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                                                         Qt::NoButton, Qt::NoModifier));
+        QTest::mousePress(lbl, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(f->picDondeDibujar->Width(), 2280.f);
+    }
+
     void clicEnLaSuperficie()
     {
         // A press on the window's own surface inside ACERCA DE's shape, away from its caption.

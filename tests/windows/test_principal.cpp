@@ -258,6 +258,22 @@ private slots:
         QCOMPARE(f->picDondeDibujar->Height(), 3.f * 1095);
     }
 
+    void clicDuranteElDibujo()
+    {
+        // While command 1 draws, its press is still pending; a click elsewhere on the window
+        // and Enter on a refused key must neither sink TRANSCRIBIR again nor run anything.
+        Escribir("Guillermo Llorente Martorell");
+        DuranteElDibujo(f, [this] {
+            QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(f, Qt::RightButton, {}, QPoint(470, 410));
+        });
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY2(!EstaHundido(f, i), qPrintable(QString::number(i)));
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QCOMPARE(f->picDondeDibujar->Height(), 3.f * 1095);
+    }
+
     void copiarLaHojaEntera()
     {
         Escribir("Guillermo Constantino Llorente Martorell");
