@@ -1,0 +1,362 @@
+#include "escritorio.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdio>
+
+namespace modEscritorio {
+
+namespace {
+
+const char* const VariableMarca = "TIROBEL_XVFB_MARCA";
+
+bool EscribirFichero(const QString& ruta, const QByteArray& texto, QFile::Permissions permisos = {})
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size())
+        return false;
+    f.close();
+    return permisos == QFile::Permissions{} || f.setPermissions(permisos);
+}
+
+bool Ignorado(const QList<QRect>& ignorar, int x, int y)
+{
+    for (const QRect& r : ignorar)
+        if (r.contains(x, y))
+            return true;
+    return false;
+}
+
+bool Cerca(QRgb a, QRgb b, int umbral)
+{
+    return std::abs(qRed(a) - qRed(b)) <= umbral && std::abs(qGreen(a) - qGreen(b)) <= umbral
+           && std::abs(qBlue(a) - qBlue(b)) <= umbral;
+}
+
+} // namespace
+
+int BajoXvfb(int argc, char** argv)
+{
+    const QByteArray marca = qgetenv(VariableMarca);
+    if (!marca.isEmpty()) {
+        // Tells the launcher below that the server came up and the tests ran.
+        EscribirFichero(QString::fromLocal8Bit(marca), "1");
+        // This process takes its screenshots on the X server at one pixel a pixel.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                              "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+            qunsetenv(v);
+        return -1;
+    }
+
+    QCoreApplication app(argc, argv);
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty()) {
+        std::printf("SKIP: xvfb-run is not installed (Debian package xvfb): no X server to test on\n");
+        return CodigoOmitida;
+    }
+    QTemporaryDir dir;
+    const QString rutaMarca = dir.filePath(QStringLiteral("marca"));
+    const QString errores = dir.filePath(QStringLiteral("xvfb.log"));
+    QStringList argumentos = {QStringLiteral("-a"), QStringLiteral("-e"), errores, QStringLiteral("-s"),
+                              QStringLiteral("-screen 0 1280x1024x24 -dpi 96"),
+                              QCoreApplication::applicationFilePath()};
+    argumentos += app.arguments().mid(1);
+
+    // xvfb-run -a picks a free display and tries the next one when it was taken meanwhile;
+    // a server that still fails (several test programs started at once) is tried again.
+    int codigo = 0;
+    for (int intento = 0; intento < 4; ++intento) {
+        QProcess xvfb;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QString::fromLatin1(VariableMarca), rutaMarca);
+        xvfb.setProcessEnvironment(entorno);
+        xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
+        xvfb.start(xvfbRun, argumentos);
+        if (!xvfb.waitForStarted()) {
+            std::printf("SKIP: xvfb-run could not be started: %s\n", qPrintable(xvfb.errorString()));
+            return CodigoOmitida;
+        }
+        xvfb.waitForFinished(-1);
+        codigo = xvfb.exitStatus() == QProcess::NormalExit ? xvfb.exitCode() : 1;
+        if (QFile::exists(rutaMarca))
+            return codigo == CodigoOmitida ? 1 : codigo;  // a failure is never taken for a skip
+        QThread::msleep(200 + QRandomGenerator::global()->bounded(800));
+    }
+    QFile log(errores);
+    const QByteArray porQue = log.open(QIODevice::ReadOnly) ? log.readAll().trimmed() : QByteArray();
+    std::printf("SKIP: no X server could be started (xvfb-run exited with %d) %s\n", codigo, porQue.constData());
+    return CodigoOmitida;
+}
+
+QString Ejecutar(const QString& programa, const QStringList& argumentos, bool* ok, int ms)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(programa, argumentos);
+    bool bien = p.waitForStarted(ms);
+    if (bien && !p.waitForFinished(ms)) {
+        p.kill();
+        p.waitForFinished();
+        bien = false;
+    }
+    bien = bien && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ok)
+        *ok = bien;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString EsperarVentana(const QString& titulo, int ms)
+{
+    const QDeadlineTimer plazo(ms);
+    do {
+        bool ok = false;
+        const QString ids = Ejecutar(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), titulo},
+                                     &ok);
+        if (ok && !ids.isEmpty())
+            return ids.section(u'\n', 0, 0);
+        QThread::msleep(50);
+    } while (!plazo.hasExpired());
+    return QString();
+}
+
+void Clic(const QString& ventana, QPoint punto, int veces)
+{
+    // Held for a moment, as a hand holds it: a press and a release that reach a drawn
+    // button in one batch run no command (the release is handled while the press is
+    // still sinking the button).
+    QStringList argumentos = {QStringLiteral("mousemove"), QStringLiteral("--window"), ventana,
+                              QString::number(punto.x()), QString::number(punto.y())};
+    for (int i = 0; i < veces; ++i)
+        argumentos << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep")
+                   << QStringLiteral("0.08") << QStringLiteral("mouseup") << QStringLiteral("1") << QStringLiteral("sleep")
+                   << QStringLiteral("0.03");
+    Ejecutar(QStringLiteral("xdotool"), argumentos);
+}
+
+void Escribir(const QString& ventana, const QString& texto)
+{
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), ventana,
+                                         QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"),
+                                         texto});
+}
+
+void Tecla(const QString& ventana, const QString& tecla)
+{
+    Ejecutar(QStringLiteral("xdotool"),
+             {QStringLiteral("windowfocus"), QStringLiteral("--sync"), ventana, QStringLiteral("key"), tecla});
+}
+
+void ApartarPuntero()
+{
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+}
+
+QImage Captura(const QString& ventana)
+{
+    QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return QImage();
+    return pantalla->grabWindow(ventana.toULongLong()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Guardar(const QImage& imagen, const QString& nombre)
+{
+    const QString ruta = QDir::current().filePath(nombre + QStringLiteral(".png"));
+    if (imagen.save(ruta))
+        std::printf("picture kept in %s\n", qPrintable(ruta));
+}
+
+QImage CapturaQuieta(const QString& ventana, const QList<QRect>& ignorar, int ms)
+{
+    // Three screenshots alike over a third of a second.
+    const QDeadlineTimer plazo(ms);
+    QImage antes = Captura(ventana);
+    int iguales = 0;
+    while (!plazo.hasExpired()) {
+        QThread::msleep(150);
+        const QImage ahora = Captura(ventana);
+        iguales = !ahora.isNull() && PixelesDistintos(antes, ahora, 0, ignorar) == 0 ? iguales + 1 : 0;
+        if (iguales == 2)
+            return ahora;
+        antes = ahora;
+    }
+    return QImage();
+}
+
+QImage EsperarCambio(const QString& ventana, const QRect& zona, const QImage& antes, int ms)
+{
+    const QImage vista = antes.copy(zona);
+    const QDeadlineTimer plazo(ms);
+    do {
+        const QImage ahora = Captura(ventana);
+        if (!ahora.isNull() && PixelesDistintos(ahora.copy(zona), vista, 0) > 0)
+            return ahora;
+        QThread::msleep(50);
+    } while (!plazo.hasExpired());
+    return QImage();
+}
+
+qint64 PixelesDistintos(const QImage& a, const QImage& b, int umbral, const QList<QRect>& ignorar)
+{
+    if (a.size() != b.size())
+        return qMax<qint64>(1, qint64(a.width()) * a.height() + qint64(b.width()) * b.height());
+    const QImage pa = a.convertToFormat(QImage::Format_RGB32), pb = b.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int y = 0; y < pa.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(pa.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(pb.constScanLine(y));
+        for (int x = 0; x < pa.width(); ++x)
+            n += !Cerca(la[x], lb[x], umbral) && !Ignorado(ignorar, x, y);
+    }
+    return n;
+}
+
+qint64 PixelesDistintosEn(const QImage& captura, QPoint desde, const QImage& oro, int umbral)
+{
+    const QImage c = captura.convertToFormat(QImage::Format_RGB32), o = oro.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x) {
+            const QPoint p = desde + QPoint(x, y);
+            n += !c.rect().contains(p) || !Cerca(c.pixel(p), o.pixel(x, y), umbral);
+        }
+    return n;
+}
+
+QByteArray Portapapeles(const QString& tipo)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                          tipo, QStringLiteral("-o")});
+    if (!xclip.waitForStarted() || !xclip.waitForFinished(10000)) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return QByteArray();
+    }
+    return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
+Escritorio::Escritorio()
+{
+    if (!dir.isValid())
+        return;
+    for (const char* sub : {"casa", "datos/applications", "config", "cache", "run", "sistema/datos", "sistema/config"})
+        if (!QDir(dir.path()).mkpath(QString::fromLatin1(sub)))
+            return;
+    QFile::setPermissions(Ruta(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString guion = Ruta(QStringLiteral("registro.sh"));
+    const QByteArray registro = Ruta(QStringLiteral("registro.txt")).toUtf8();
+    valido = EscribirFichero(guion,
+                             "#!/bin/sh\n"
+                             "# Records the address it is asked to open, one a line.\n"
+                             "printf '%s\\n' \"$1\" >> '" + registro + "'\n",
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+             && EscribirFichero(Ruta(QStringLiteral("datos/applications/registro.desktop")),
+                                "[Desktop Entry]\n"
+                                "Type=Application\n"
+                                "Name=Registro\n"
+                                "Exec=" + guion.toUtf8() + " %u\n"
+                                "MimeType=x-scheme-handler/mailto;x-scheme-handler/https;x-scheme-handler/http;\n"
+                                "NoDisplay=true\n")
+             && EscribirFichero(Ruta(QStringLiteral("config/mimeapps.list")),
+                                "[Default Applications]\n"
+                                "x-scheme-handler/mailto=registro.desktop\n"
+                                "x-scheme-handler/https=registro.desktop\n"
+                                "x-scheme-handler/http=registro.desktop\n");
+}
+
+QProcessEnvironment Escritorio::Entorno() const
+{
+    const QProcessEnvironment sistema = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment e;
+    for (const QString& nombre : {QStringLiteral("PATH"), QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY")})
+        if (sistema.contains(nombre))
+            e.insert(nombre, sistema.value(nombre));
+    e.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    e.insert(QStringLiteral("HOME"), Ruta(QStringLiteral("casa")));
+    e.insert(QStringLiteral("XDG_DATA_HOME"), Ruta(QStringLiteral("datos")));
+    e.insert(QStringLiteral("XDG_CONFIG_HOME"), Ruta(QStringLiteral("config")));
+    e.insert(QStringLiteral("XDG_CACHE_HOME"), Ruta(QStringLiteral("cache")));
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), Ruta(QStringLiteral("run")));
+    // The system's own handlers stay out: only ours can answer.
+    e.insert(QStringLiteral("XDG_DATA_DIRS"), Ruta(QStringLiteral("sistema/datos")));
+    e.insert(QStringLiteral("XDG_CONFIG_DIRS"), Ruta(QStringLiteral("sistema/config")));
+    // xdg-open asks no desktop of its own and no session bus, and uses mimeapps.list.
+    e.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("X-Generic"));
+    e.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + Ruta(QStringLiteral("sin-bus")));
+    e.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return e;
+}
+
+QStringList Escritorio::Registradas() const
+{
+    QFile f(Ruta(QStringLiteral("registro.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList Escritorio::EsperarRegistradas(int n, int ms) const
+{
+    const QDeadlineTimer plazo(ms);
+    QStringList r = Registradas();
+    while (r.size() < n && !plazo.hasExpired()) {
+        QThread::msleep(50);
+        r = Registradas();
+    }
+    return r;
+}
+
+Programa::~Programa() { Parar(); }
+
+bool Programa::Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos)
+{
+    Parar();
+    proceso.setProcessEnvironment(entorno);
+    // Into a file: a pipe nobody reads while the test waits could fill up and stop it.
+    proceso.setStandardOutputFile(QProcess::nullDevice());
+    proceso.setStandardErrorFile(salida.filePath(QStringLiteral("stderr.txt")));
+    proceso.start(RutaPrograma(), argumentos);
+    if (!proceso.waitForStarted())
+        return false;
+    const QDeadlineTimer plazo(15000);
+    while (ventana.isEmpty() && !plazo.hasExpired() && Corriendo())
+        ventana = EsperarVentana(QStringLiteral("^Tirobel -  Transcribe"), 500);
+    return !ventana.isEmpty();
+}
+
+QString Programa::Salida() const
+{
+    QFile f(salida.filePath(QStringLiteral("stderr.txt")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void Programa::Parar()
+{
+    ventana.clear();
+    if (proceso.state() == QProcess::NotRunning)
+        return;
+    proceso.terminate();
+    if (!proceso.waitForFinished(3000)) {
+        proceso.kill();
+        proceso.waitForFinished();
+    }
+}
+
+QString RutaPrograma() { return QStringLiteral(TIROBEL_PROGRAMA); }
+
+} // namespace modEscritorio

@@ -1,0 +1,120 @@
+#pragma once
+// The X server tests drive the real program from outside: it runs in its own process on
+// a fresh Xvfb display, gets its keys and clicks from xdotool, and is watched through
+// screenshots, the clipboard (xclip) and the addresses a scratch desktop handler records.
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace modEscritorio {
+
+// Exit code that CTest counts as a skip (SKIP_RETURN_CODE).
+constexpr int CodigoOmitida = 77;
+
+// Outside an X server of our own: runs this same program again under xvfb-run and gives
+// its exit code (CodigoOmitida when no server could start). Inside: prepares this
+// process to watch the display at its own pixels and returns -1.
+int BajoXvfb(int argc, char** argv);
+
+// main() of a test program of this group.
+#define TIROBEL_PRUEBA_X11(Clase)                                   \
+    int main(int argc, char** argv)                                 \
+    {                                                               \
+        const int codigo = modEscritorio::BajoXvfb(argc, argv);     \
+        if (codigo >= 0)                                            \
+            return codigo;                                          \
+        QGuiApplication app(argc, argv);                            \
+        Clase prueba;                                               \
+        return QTest::qExec(&prueba, argc, argv);                   \
+    }
+
+// Runs a helper program to its end; its standard output, trimmed. *ok tells whether it
+// ran and exited with 0.
+QString Ejecutar(const QString& programa, const QStringList& argumentos, bool* ok = nullptr, int ms = 10000);
+
+// The first window whose title matches `titulo` (a regular expression), waiting for it
+// to be mapped; empty after `ms` without one.
+QString EsperarVentana(const QString& titulo, int ms = 10000);
+
+// What a person does: click at a pixel of a window, type text, press a key.
+void Clic(const QString& ventana, QPoint punto, int veces = 1);
+void Escribir(const QString& ventana, const QString& texto);
+void Tecla(const QString& ventana, const QString& tecla);
+// Puts the pointer where it covers nothing, so that no tooltip lies over a screenshot.
+void ApartarPuntero();
+
+// The window's pixels as the X server shows them, taken by this process.
+QImage Captura(const QString& ventana);
+// Keeps a picture next to the test's output, to look at when a comparison fails.
+void Guardar(const QImage& imagen, const QString& nombre);
+// A screenshot once the window has stopped changing for a moment (outside `ignorar`,
+// areas that change by themselves, like the caret); null if it never settles.
+QImage CapturaQuieta(const QString& ventana, const QList<QRect>& ignorar = {}, int ms = 10000);
+
+// The first screenshot in which `zona` no longer looks as in `antes`; null if none.
+QImage EsperarCambio(const QString& ventana, const QRect& zona, const QImage& antes, int ms = 10000);
+
+// Pixels whose colour differs by more than `umbral` in some channel, outside `ignorar`;
+// pictures of different sizes differ everywhere.
+qint64 PixelesDistintos(const QImage& a, const QImage& b, int umbral, const QList<QRect>& ignorar = {});
+// Pixels of `oro` not found at its place in `captura` from (x, y) on, within `umbral`.
+qint64 PixelesDistintosEn(const QImage& captura, QPoint desde, const QImage& oro, int umbral);
+
+// The clipboard's contents of the given type, read by xclip in its own process.
+QByteArray Portapapeles(const QString& tipo);
+
+// A desktop of our own: home, data and configuration folders in a scratch folder, with
+// a handler for mailto:, https: and http: links that records each address it is given.
+class Escritorio {
+public:
+    Escritorio();
+    bool Valido() const { return valido; }
+    // The environment the program runs in: only the X display and these folders, so that
+    // nothing of the session that runs the tests reaches it.
+    QProcessEnvironment Entorno() const;
+    // Addresses the handler has been given so far, in order.
+    QStringList Registradas() const;
+    // Waits until the handler has recorded `n` addresses.
+    QStringList EsperarRegistradas(int n, int ms = 10000) const;
+
+private:
+    QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
+    QTemporaryDir dir;
+    bool valido = false;
+};
+
+// The program under test, in its own process; stopped when this object goes.
+class Programa {
+public:
+    ~Programa();
+    // Starts the program and waits for its main window; false if it did not come up.
+    bool Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos = {});
+    QString Ventana() const { return ventana; }
+    bool Corriendo() const { return proceso.state() != QProcess::NotRunning; }
+    QString Salida() const;  // what it wrote on standard error so far
+    void Parar();
+
+private:
+    QTemporaryDir salida;
+    QProcess proceso;
+    QString ventana;
+};
+
+// Places of the program's controls, given in twips as the windows are laid out, in the
+// pixels of a window at 15 twips per pixel.
+inline QRect EnPixeles(double l, double t, double w, double h)
+{
+    return QRect(qRound(l / 15), qRound(t / 15), qRound(w / 15), qRound(h / 15));
+}
+inline QPoint Centro(double l, double t, double w, double h)
+{
+    return QPoint(qRound((l + w / 2) / 15), qRound((t + h / 2) / 15));
+}
+
+// Path of the program under test (given by the build).
+QString RutaPrograma();
+
+} // namespace modEscritorio

@@ -1,0 +1,202 @@
+// What the program is started with changes nothing: extra arguments and foreign
+// environment variables leave its window, its layout and its drawing as they are; only
+// the toolkit's own scaling does, and then the windows grow whole and the sheet stays sharp.
+#include "escritorio.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+using namespace modEscritorio;
+
+namespace {
+
+const QRect Interior = EnPixeles(240, 2280, 4620, 3285).adjusted(1, 1, -1, -1);
+const QRect Nombre = EnPixeles(240, 480, 4620, 300);
+const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);
+const QString Titulo = QStringLiteral("Tirobel -  Transcribe tu nombre a japonés");
+constexpr int AltoLinea = 73;  // 1095 twips
+constexpr int AltoGlifo = 40;
+
+QRect Escalado(const QRect& r, int escala)
+{
+    return QRect(r.topLeft() * escala, r.size() * escala);
+}
+
+// The main window seen from outside: before and after transcribing Juan Carlos.
+struct Vista {
+    QString titulo;
+    QString geometria;
+    QImage inicio;
+    QImage hoja;
+};
+
+// Averages each square of escala x escala pixels: a picture drawn at that scale comes
+// back to the size of the unscaled one.
+QImage Reducir(const QImage& imagen, int escala)
+{
+    QImage r(imagen.size() / escala, QImage::Format_RGB32);
+    const int n = escala * escala;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            int rojo = 0, verde = 0, azul = 0;
+            for (int j = 0; j < escala; ++j)
+                for (int i = 0; i < escala; ++i) {
+                    const QRgb p = imagen.pixel(x * escala + i, y * escala + j);
+                    rojo += qRed(p);
+                    verde += qGreen(p);
+                    azul += qBlue(p);
+                }
+            r.setPixel(x, y, qRgb(rojo / n, verde / n, azul / n));
+        }
+    return r;
+}
+
+// How the sheet of Juan Carlos drawn at twice the scale compares with its golden picture:
+// in the bands of the katakana pictures, the pixels whose 2 x 2 square is not the golden
+// pixel; in the subtitles' bands, the inked 2 x 2 squares that are not one colour.
+struct Nitidez {
+    qint64 glifos = 0, borrosos = 0, conTinta = 0, finos = 0;
+};
+
+Nitidez Medir(const QImage& hoja, const QImage& oro)
+{
+    Nitidez n;
+    for (int y = 0; y < oro.height(); ++y)
+        for (int x = 0; x < oro.width(); ++x) {
+            const QRgb b[4] = {hoja.pixel(2 * x, 2 * y), hoja.pixel(2 * x + 1, 2 * y), hoja.pixel(2 * x, 2 * y + 1),
+                               hoja.pixel(2 * x + 1, 2 * y + 1)};
+            if (y % AltoLinea < AltoGlifo) {
+                ++n.glifos;
+                for (QRgb p : b)
+                    if (std::abs(qGray(p) - qGray(oro.pixel(x, y))) > 8) {
+                        ++n.borrosos;
+                        break;
+                    }
+            } else if (qGray(b[0]) < 200 || qGray(b[1]) < 200 || qGray(b[2]) < 200 || qGray(b[3]) < 200) {
+                ++n.conTinta;
+                n.finos += !(b[0] == b[1] && b[1] == b[2] && b[2] == b[3]);
+            }
+        }
+    return n;
+}
+
+} // namespace
+
+class PruebaEntorno : public QObject {
+    Q_OBJECT
+
+    Escritorio escritorio;
+    Vista base;
+
+    bool Mirar(const QStringList& argumentos, const QStringList& variables, int escala, Vista* v)
+    {
+        QProcessEnvironment entorno = escritorio.Entorno();
+        for (const QString& variable : variables)
+            entorno.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        Programa programa;
+        if (!programa.Iniciar(entorno, argumentos)) {
+            qWarning("the program did not come up: %s", qPrintable(programa.Salida()));
+            return false;
+        }
+        const QString w = programa.Ventana();
+        ApartarPuntero();
+        v->titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), w});
+        v->geometria = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), w}).section(u'\n', 1);
+        const QRect nombre = Escalado(Nombre, escala), publicidad = Escalado(Publicidad, escala);
+        v->inicio = CapturaQuieta(w, {nombre});
+        if (v->inicio.isNull())
+            return false;
+        Escribir(w, QStringLiteral("Juan Carlos"));
+        Tecla(w, QStringLiteral("Return"));
+        if (EsperarCambio(w, Escalado(Interior, escala), v->inicio).isNull())
+            return false;
+        v->hoja = CapturaQuieta(w, {nombre, publicidad});
+        return !v->hoja.isNull() && programa.Corriendo();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(escritorio.Valido());
+        QVERIFY(Mirar({}, {}, 1, &base));
+        QCOMPARE(base.titulo, Titulo);
+        QCOMPARE(base.inicio.size(), QSize(480, 422));
+        // What every run is held against shows the sheet that was checked by eye.
+        const QImage oro(QStringLiteral(ORO_DIR "/juan_carlos.png"));
+        QVERIFY(!oro.isNull());
+        QVERIFY(PixelesDistintosEn(base.hoja, Interior.topLeft(), oro, 48) <= qint64(oro.width()) * oro.height() / 200);
+    }
+
+    void lineaDeOrdenes_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("variables");  // NAME=value, added to the program's environment
+
+        const QString fichero = QStringLiteral(ORO_DIR "/juan_carlos.png");
+        QTest::newRow("-reverse") << QStringList{"-reverse"} << QStringList{};
+        QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << QStringList{};
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{};
+        QTest::newRow("-display") << QStringList{"-display", ":4242"} << QStringList{};
+        QTest::newRow("--style=Windows") << QStringList{"--style=Windows"} << QStringList{};
+        QTest::newRow("-style Windows") << QStringList{"-style", "Windows"} << QStringList{};
+        QTest::newRow("-geometry") << QStringList{"-geometry", "10x10+0+0"} << QStringList{};
+        QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "10x10+0+0"} << QStringList{};
+        QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Otro"} << QStringList{};
+        QTest::newRow("un fichero") << QStringList{fichero} << QStringList{};
+        QTest::newRow("todo junto") << QStringList{"-reverse", "--style=Windows", "-geometry", "10x10+0+0", fichero, "--"}
+                                    << QStringList{};
+        QTest::newRow("TIROBEL=1") << QStringList{} << QStringList{"TIROBEL=1"};
+        QTest::newRow("LANG=C") << QStringList{} << QStringList{"LANG=C", "LC_ALL=C"};
+        QTest::newRow("argumentos y variables") << QStringList{"-reverse", fichero}
+                                                << QStringList{"TIROBEL=1", "LANG=C", "LANGUAGE=ja"};
+    }
+
+    void lineaDeOrdenes()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, variables);
+        Vista v;
+        QVERIFY(Mirar(argumentos, variables, 1, &v));
+        QCOMPARE(v.titulo, Titulo);
+        QCOMPARE(v.geometria, base.geometria);
+        // The same window to the pixel, laid out left to right, before and after drawing.
+        QCOMPARE(PixelesDistintos(v.inicio, base.inicio, 0, {Nombre}), 0);
+        const qint64 distintos = PixelesDistintos(v.hoja, base.hoja, 0, {Nombre, Publicidad});
+        if (distintos)
+            Guardar(v.hoja, QStringLiteral("x11-entorno"));
+        QCOMPARE(distintos, 0);
+    }
+
+    void altaDensidad()
+    {
+        Vista doble;
+        QVERIFY(Mirar({}, {QStringLiteral("QT_SCALE_FACTOR=2")}, 2, &doble));
+        QCOMPARE(doble.titulo, Titulo);
+        QCOMPARE(doble.hoja.size(), base.hoja.size() * 2);
+        // Halved, the window is the one drawn at one pixel a pixel: nothing has moved and
+        // nothing has changed size. Compared at half that size again, so that text drawn
+        // at twice the resolution counts only where it is out of place.
+        const QImage mitad = Reducir(doble.hoja, 4), uno = Reducir(base.hoja, 2);
+        const QList<QRect> cambiantes = {QRect(Nombre.topLeft() / 2, Nombre.size() / 2),
+                                         QRect(Publicidad.topLeft() / 2, Publicidad.size() / 2)};
+        const qint64 fuera = PixelesDistintos(mitad, uno, 64, cambiantes), tolerados = qint64(uno.width()) * uno.height() / 200;
+        if (fuera > tolerados)
+            Guardar(doble.hoja, QStringLiteral("x11-doble"));
+        QVERIFY2(fuera <= tolerados, qPrintable(QStringLiteral("%1 pixels out of place").arg(fuera)));
+
+        // Sharp: the katakana pictures are doubled pixel for pixel, without blur, and the
+        // subtitles are written at the screen's own resolution, not enlarged.
+        const QImage oro = QImage(QStringLiteral(ORO_DIR "/juan_carlos.png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!oro.isNull());
+        const Nitidez n = Medir(doble.hoja.copy(QRect(Interior.topLeft() * 2, oro.size() * 2)), oro);
+        if (n.borrosos > n.glifos / 200 || n.finos * 2 < n.conTinta)
+            Guardar(doble.hoja, QStringLiteral("x11-doble"));
+        QVERIFY2(n.borrosos <= n.glifos / 200, qPrintable(QStringLiteral("%1 glyph pixels blurred").arg(n.borrosos)));
+        QVERIFY(n.conTinta > 0);
+        QVERIFY2(n.finos * 2 >= n.conTinta, qPrintable(QStringLiteral("subtitles: only %1 of %2 inked squares drawn finer "
+                                                                        "than a doubled pixel").arg(n.finos).arg(n.conTinta)));
+    }
+};
+
+TIROBEL_PRUEBA_X11(PruebaEntorno)
+#include "prueba_entorno.moc"

@@ -1,0 +1,268 @@
+// The program on a real X server, as a person uses it: a name typed with the keyboard,
+// the sheet on the screen, the picture another program pastes from the clipboard, and
+// the addresses the desktop is asked to open by the mail links and the banner.
+#include "ajustes.h"
+#include "escritorio.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QThread>
+#include <QUrl>
+#include <QtTest>
+
+using namespace modEscritorio;
+
+namespace {
+
+// Main window, in pixels.
+const QRect Vista = EnPixeles(240, 2280, 4620, 3285);        // the viewport
+const QRect Interior = Vista.adjusted(1, 1, -1, -1);        // within its border
+const QRect Nombre = EnPixeles(240, 480, 4620, 300);        // the caret blinks here
+const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);  // the banner changes frames
+const QPoint Copiar = Centro(5280, 3840, 1695, 765);
+const QPoint AcercaDe = Centro(5280, 5520, 1695, 375);
+const QPoint Imagen = Centro(5520, 480, 1485, 1485);
+const QPoint FlechaDerecha = EnPixeles(240, 5565, 4620, 255).bottomRight() - QPoint(7, 8);
+const QPoint FlechaAbajo = EnPixeles(4860, 2280, 255, 3285).bottomRight() - QPoint(8, 7);
+// About window, in pixels.
+const QPoint Correo = EnPixeles(1035, 3720, 0, 240).topLeft() + QPoint(12, 8);
+const QPoint Recomendar = Centro(1515, 4920, 1380, 240);
+
+// A mailto: address as its fields: the recipient, then each query field as name=value,
+// everything percent-decoded as UTF-8.
+QStringList Campos(const QString& direccion)
+{
+    if (!direccion.startsWith(QStringLiteral("mailto:")))
+        return {QStringLiteral("not a mailto: address: ") + direccion};
+    const QString resto = direccion.mid(7);
+    const qsizetype pregunta = resto.indexOf(u'?');
+    QStringList campos = {QStringLiteral("to=") + QUrl::fromPercentEncoding(resto.left(pregunta).toUtf8())};
+    if (pregunta < 0)
+        return campos;
+    for (const QString& campo : resto.mid(pregunta + 1).split(u'&')) {
+        const qsizetype igual = campo.indexOf(u'=');
+        campos << QUrl::fromPercentEncoding(campo.left(igual).toUtf8()) + u'='
+                      + (igual < 0 ? QString() : QUrl::fromPercentEncoding(campo.mid(igual + 1).toUtf8()));
+    }
+    return campos;
+}
+
+// Where `parte` (a screenshot of the viewport) lies in `hoja`, pixel for pixel over the
+// part they share, which must be at least half the view or the whole sheet; (-1, -1) if
+// nowhere.
+QPoint Buscar(const QImage& hoja, const QImage& parte)
+{
+    for (int dy = 0; dy < hoja.height(); ++dy)
+        for (int dx = 0; dx < hoja.width(); ++dx) {
+            const int w = qMin(parte.width(), hoja.width() - dx), h = qMin(parte.height(), hoja.height() - dy);
+            if (w < qMin(parte.width() / 2, hoja.width()) || h < qMin(parte.height() / 2, hoja.height()))
+                continue;
+            bool igual = true;
+            for (int y = 0; y < h && igual; ++y)
+                for (int x = 0; x < w && igual; ++x)
+                    igual = hoja.pixel(dx + x, dy + y) == parte.pixel(x, y);
+            if (igual)
+                return QPoint(dx, dy);
+        }
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+class PruebaX11 : public QObject {
+    Q_OBJECT
+
+    Escritorio* escritorio = nullptr;
+    Programa* programa = nullptr;
+    QString ventana;
+
+    void Transcribir(const QString& nombre)
+    {
+        Escribir(ventana, nombre);
+        Tecla(ventana, QStringLiteral("Return"));
+    }
+
+    // Transcribes a name and waits for the sheet to be drawn; the window then.
+    QImage TranscribirYEsperar(const QString& nombre)
+    {
+        const QImage antes = Captura(ventana);
+        Transcribir(nombre);
+        if (EsperarCambio(ventana, Interior, antes).isNull())
+            return QImage();
+        return CapturaQuieta(ventana, {Nombre, Publicidad});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* herramienta : {"xdotool", "xclip"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is missing: install the Debian package %1").arg(herramienta)));
+    }
+
+    void init()
+    {
+        escritorio = new Escritorio;
+        programa = new Programa;
+        QVERIFY(escritorio->Valido());
+        ApartarPuntero();
+        QVERIFY2(programa->Iniciar(escritorio->Entorno()), qPrintable(programa->Salida()));
+        ventana = programa->Ventana();
+    }
+
+    void cleanup()
+    {
+        delete programa;
+        delete escritorio;
+    }
+
+    void hojaEnLaVentana()
+    {
+        // The viewport as it should look: blank, with the golden sheet at its top left.
+        const QImage antes = CapturaQuieta(ventana, {Nombre});
+        QVERIFY(!antes.isNull());
+        QImage esperada = antes.copy(Interior);
+        const QImage oro(QStringLiteral(ORO_DIR "/juan_carlos.png"));
+        QVERIFY(!oro.isNull());
+        QPainter(&esperada).drawImage(0, 0, oro);
+
+        Transcribir(QStringLiteral("Juan Carlos"));
+
+        // Anti-aliased text may move by a shade between font engines; shapes may not.
+        const qint64 tolerados = qint64(oro.width()) * oro.height() / 200;
+        const QDeadlineTimer plazo(10000);
+        QImage captura;
+        qint64 distintos = 0;
+        do {
+            QThread::msleep(100);
+            captura = Captura(ventana);
+            distintos = PixelesDistintos(captura.copy(Interior), esperada, 48);
+        } while (distintos > tolerados && !plazo.hasExpired());
+        if (distintos > tolerados)
+            Guardar(captura, QStringLiteral("x11-hoja"));
+        QVERIFY2(distintos <= tolerados, qPrintable(QStringLiteral("%1 pixels differ").arg(distintos)));
+    }
+
+    void portapapeles_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("mayor");  // the sheet is larger than the viewport both ways
+
+        QTest::newRow("Juan Carlos, a la vista") << "Juan Carlos" << false;
+        QTest::newRow("cuatro líneas, mayor que la vista") << "Guillermo Constantino Llorente Martorell" << true;
+    }
+
+    void portapapeles()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, mayor);
+        const QImage principio = TranscribirYEsperar(nombre);
+        QVERIFY(!principio.isNull());
+
+        Clic(ventana, Copiar);
+        ApartarPuntero();
+        const QDeadlineTimer plazo(5000);
+        QByteArray png;
+        while ((png = Portapapeles(QStringLiteral("image/png"))).isEmpty() && !plazo.hasExpired())
+            QThread::msleep(100);
+        QImage hoja;
+        QVERIFY2(hoja.loadFromData(png, "PNG"), "the clipboard holds no PNG picture");
+        hoja = hoja.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(hoja.width() > Interior.width() && hoja.height() > Interior.height(), mayor);
+
+        // The part in view at the start is the picture's top left corner.
+        QCOMPARE(Buscar(hoja, principio.copy(Interior)), QPoint(0, 0));
+        if (!mayor) {
+            // All of it is in view: the picture is the golden sheet, no more, no less.
+            const QImage oro = QImage(QStringLiteral(ORO_DIR "/juan_carlos.png")).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(hoja.size(), oro.size());
+            QVERIFY(PixelesDistintos(hoja, oro, 48) <= qint64(oro.width()) * oro.height() / 200);
+            return;
+        }
+
+        // Scrolled to the end, the view shows the rest: the picture's far corner.
+        Clic(ventana, FlechaDerecha, 10);
+        Clic(ventana, FlechaAbajo, 10);
+        ApartarPuntero();
+        QVERIFY(!EsperarCambio(ventana, Interior, principio).isNull());
+        const QImage fin = CapturaQuieta(ventana, {Nombre, Publicidad});
+        QVERIFY(!fin.isNull());
+        const QPoint donde = Buscar(hoja, fin.copy(Interior));
+        if (donde.x() <= 0 || donde.y() <= 0) {
+            Guardar(fin, QStringLiteral("x11-portapapeles"));
+            Guardar(hoja, QStringLiteral("x11-portapapeles-hoja"));
+        }
+        QVERIFY2(donde.x() > 0 && donde.y() > 0, qPrintable(QStringLiteral("the scrolled view is at %1, %2 of the picture")
+                                                                .arg(donde.x()).arg(donde.y())));
+        // At the end of both bars the sheet's far edges lie on the viewport's outer edges
+        // or less than one scroll unit (330 and 273.75 twips) inside them.
+        const int dentroX = donde.x() + Vista.width() - hoja.width(), dentroY = donde.y() + Vista.height() - hoja.height();
+        QVERIFY2(dentroX >= 0 && dentroX < 22, qPrintable(QString::number(dentroX)));
+        QVERIFY2(dentroY >= 0 && dentroY < 19, qPrintable(QString::number(dentroY)));
+    }
+
+    void enlaces_data()
+    {
+        QTest::addColumn<QString>("enlace");
+        QTest::addColumn<QStringList>("campos");  // a mailto: address's fields; else the address
+
+        const QString descarga = modAjustes::strDireccionDescarga;
+        QTest::newRow("contacto") << "lblCorreo"
+                                  << QStringList{"to=" + modAjustes::strCorreoContacto, "Subject=Acerca de Tirobel", "cc=",
+                                                 "bcc=",
+                                                 "Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
+                                                 "alabanzas (se aceptan de todo tipo, jejeje)..."};
+        QTest::newRow("recomendar")
+            << "lblRecomendar"
+            << QStringList{"to=", "Subject=He encontrado un programa curioso", "cc=", "bcc=",
+                           "Body=Hola. El programa en cuestión te enseña cómo se escribe tu nombre en japonés. Es muy "
+                           "pequeño (apenas 60 kb) y llama mucho la atención. Se llama Tirobel y lo puedes descargar desde "
+                               + descarga + ". ¡Nos vemos!"};
+        QTest::newRow("publicidad") << "imgPublicidad" << QStringList{modAjustes::strDireccionPublicidad};
+    }
+
+    void enlaces()
+    {
+        QFETCH(QString, enlace);
+        QFETCH(QStringList, campos);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(),
+                 "xdg-open is missing: install the Debian package xdg-utils");
+
+        // The banner shows after the first accepted name.
+        QVERIFY(!TranscribirYEsperar(QStringLiteral("Juan")).isNull());
+        QString donde = ventana;
+        QPoint punto = Imagen;
+        if (enlace != QLatin1String("imgPublicidad")) {
+            Clic(ventana, AcercaDe);
+            donde = EsperarVentana(QStringLiteral("^Acerca de "));
+            QVERIFY2(!donde.isEmpty(), "the about window did not come up");
+            punto = enlace == QLatin1String("lblCorreo") ? Correo : Recomendar;
+        }
+
+        // A link opens the same message every time it is clicked.
+        Clic(donde, punto);
+        QCOMPARE(escritorio->EsperarRegistradas(1).size(), 1);
+        QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        Clic(donde, punto);
+        const QStringList registradas = escritorio->EsperarRegistradas(2);
+        QCOMPARE(registradas.size(), 2);
+        QCOMPARE(registradas.at(1), registradas.at(0));
+
+        const QString direccion = registradas.at(0);
+        // What the desktop gets is a well-formed address: nothing in it needs quoting.
+        QVERIFY2(QUrl(direccion, QUrl::StrictMode).isValid() && !direccion.contains(u' '), qPrintable(direccion));
+        if (campos.size() == 1)
+            QCOMPARE(QUrl(direccion, QUrl::StrictMode), QUrl(campos.first(), QUrl::StrictMode));
+        else
+            QCOMPARE(Campos(direccion), campos);
+        QVERIFY(programa->Corriendo());
+        QCOMPARE(EsperarVentana(donde == ventana ? QStringLiteral("^Tirobel -  Transcribe") : QStringLiteral("^Acerca de ")),
+                 donde);
+    }
+};
+
+TIROBEL_PRUEBA_X11(PruebaX11)
+#include "prueba_x11.moc"
