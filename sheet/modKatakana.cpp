@@ -3,7 +3,6 @@
 #include "catalogo.h"
 #include "modSeparador.h"
 
-#include <QPointer>
 #include <cmath>
 #include <limits>
 
@@ -56,6 +55,7 @@ void Enlazar(const Hoja& controles)
 }
 
 bool Dibujando() { return bolDibujando; }
+bool DibujoCancelado() { return bolDibujando && bolCancelado; }
 
 void CancelarDibujo()
 {
@@ -153,8 +153,11 @@ void AjustarBarras()
     const float anchoVista = h.picContenedor->Width();
     const float alto = h.picDondeDibujar->Height();
     const float ancho = h.picDondeDibujar->Width();
+    // A disabled bar keeps its Value, but the sheet goes back to 0 on its axis: the user
+    // may have scrolled with the old bars while a smaller sheet was being drawn.
     if (altoVista >= alto) {
         h.bdvPicContenedor->setEnabled(false);
+        h.picDondeDibujar->setTop(0);
     } else {
         h.bdvPicContenedor->setEnabled(true);
         h.bdvPicContenedor->setMaximum(Entero16(std::ceil(alto / (altoVista / 12)) - 12));
@@ -162,6 +165,7 @@ void AjustarBarras()
     }
     if (anchoVista >= ancho) {
         h.bdhPicContenedor->setEnabled(false);
+        h.picDondeDibujar->setLeft(0);
     } else {
         h.bdhPicContenedor->setEnabled(true);
         h.bdhPicContenedor->setMaximum(Entero16(std::ceil(ancho / (anchoVista / 14)) - 14));

@@ -54,5 +54,7 @@ void bdvPicContenedor_Change();
 bool Dibujando();
 // Stops the drawing under way after its current glyph, without a message.
 void CancelarDibujo();
+// The drawing under way has been stopped (by a reset) and is only waiting to return.
+bool DibujoCancelado();
 
 } // namespace modKatakana

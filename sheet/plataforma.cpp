@@ -4,9 +4,38 @@
 #include <QApplication>
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 namespace modPlataforma {
+
+namespace {
+
+int intBombeos = 0;                     // pumps and modal boxes now running
+QList<QPointer<QWidget>> descargadas;   // unloaded windows waiting to be deleted
+
+void Purgar()
+{
+    if (intBombeos > 0)
+        return;  // the last pump to end schedules it again
+    const auto ventanas = std::exchange(descargadas, {});
+    for (const QPointer<QWidget>& v : ventanas)
+        delete v.data();
+}
+
+// Counts a pump or a modal box for as long as it runs.
+struct Bombeo {
+    Bombeo() { ++intBombeos; }
+    ~Bombeo()
+    {
+        if (--intBombeos == 0 && !descargadas.isEmpty())
+            QTimer::singleShot(0, &Purgar);
+    }
+};
+
+} // namespace
 
 QColor Color(quint32 codigo)
 {
@@ -62,12 +91,14 @@ QString Lineas(const QString& texto)
 void Aviso(QWidget* padre, const QString& titulo, const QString& texto)
 {
     QMessageBox caja(QMessageBox::Warning, titulo, Lineas(texto), QMessageBox::Ok, padre);
+    Bombeo bombeo;
     caja.exec();
 }
 
 bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto)
 {
     QMessageBox caja(QMessageBox::NoIcon, titulo, Lineas(texto), QMessageBox::Yes | QMessageBox::No, padre);
+    Bombeo bombeo;
     return caja.exec() == QMessageBox::Yes;
 }
 
@@ -83,7 +114,16 @@ void Centrar(QWidget* ventana)
 
 void ProcesarEventos()
 {
+    Bombeo bombeo;
     QCoreApplication::processEvents();
+}
+
+void Descargar(QWidget* ventana)
+{
+    ventana->hide();
+    descargadas.append(ventana);
+    if (intBombeos == 0)
+        QTimer::singleShot(0, &Purgar);
 }
 
 void InstalarPitido()

@@ -76,6 +76,11 @@ void Centrar(QWidget* ventana);
 // Lets the toolkit handle every pending event once.
 void ProcesarEventos();
 
+// Deletes a window that has been unloaded, but only once no handler of the program is
+// letting events through (a pump or a modal box): the window must outlive any handler
+// of its own that is still running below the one that closed it.
+void Descargar(QWidget* ventana);
+
 // Installs QApplication::beep as the sound of the program's beep.
 void InstalarPitido();
 

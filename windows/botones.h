@@ -184,8 +184,10 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
+        // The second press of a double click comes as a press and then a double-click
+        // event: only the press counts, or the button would toggle twice.
         const auto tipo = e->type();
-        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick && tipo != QEvent::MouseButtonRelease)
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease)
             return false;
         const QPointF punto = static_cast<QMouseEvent*>(e)->position();
         float x = modPlataforma::ATwips(punto.x()), y = modPlataforma::ATwips(punto.y());

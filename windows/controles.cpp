@@ -1,9 +1,33 @@
 #include "controles.h"
+#include "alfabeto.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 using namespace modPlataforma;
+
+bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
+{
+    QString texto;
+    if (e->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(e);
+        // Only character keys are typed; Tab moves the focus and Delete edits.
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
+            return false;
+        texto = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
+    } else if (e->type() == QEvent::InputMethod) {
+        texto = static_cast<QInputMethodEvent*>(e)->commitString();
+    }
+    bool rechazada = false;
+    for (QChar c : texto) {
+        qint16 codigo = modVarios::CodigoWindows1252(c);
+        alPulsar(codigo);
+        rechazada = rechazada || codigo == 0;
+    }
+    return rechazada;
+}
 
 Etiqueta::Etiqueta(QWidget* padre) : EnTwips<QLabel>(padre)
 {

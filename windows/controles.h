@@ -2,8 +2,16 @@
 // The plain graphical controls the windows are built from, placed in twips.
 #include "plataforma.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
+
+// A text box's KeyPress: hands the Windows-1252 code of each character that a key press
+// or an input method types (Enter as 13) to `alPulsar`, which may set it to 0 to refuse
+// it. Keys that type nothing (arrows, Tab, Delete) are left alone. True when a character
+// was refused, so that the event is swallowed.
+bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar);
 
 // A label keeps its own mouse events, as a label does on every window of the program;
 // a left press and release over it make a Click.

@@ -32,7 +32,6 @@ frmFonética::frmFonética(QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     instancia = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Consideraciones de la fonética japonesa"));
     setFixedSize(APixeles(7125), APixeles(4095));
     PonerColores(this, ColorFondoVentana, 0x00000000, true);
@@ -113,7 +112,10 @@ void frmFonética::Form_Load()
 void frmFonética::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    // Unloaded from here on: a use before the deferred delete loads a fresh window.
-    if (e->isAccepted() && instancia == this)
+    // Unloaded from here on: the next use loads a fresh window. It is deleted once no
+    // handler is pumping events, since one of its own may be running below this one.
+    if (e->isAccepted() && instancia == this) {
         instancia = nullptr;
+        Descargar(this);
+    }
 }

@@ -4,7 +4,6 @@
 #include "frmPrincipal.h"
 #include "impresion.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <limits>
@@ -230,28 +229,9 @@ void frmImprimir::keyPressEvent(QKeyEvent* e)
 
 bool frmImprimir::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto != txtTop && objeto != txtLeft)
-        return QDialog::eventFilter(objeto, e);
-    QString texto;
-    if (e->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(e);
-        // Only character keys are typed; Tab moves the focus and Delete edits.
-        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
-            return false;
-        texto = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
-    } else if (e->type() == QEvent::InputMethod) {
-        texto = static_cast<QInputMethodEvent*>(e)->commitString();
-    }
-    if (texto.isEmpty())
-        return false;
-    bool rechazada = false;
-    for (QChar c : texto) {
-        qint16 codigo = modVarios::CodigoWindows1252(c);
-        if (objeto == txtTop)
-            txtTop_KeyPress(codigo);
-        else
-            txtLeft_KeyPress(codigo);
-        rechazada = rechazada || codigo == 0;
-    }
-    return rechazada;
+    if (objeto == txtTop)
+        return FiltrarTecleo(e, [this](qint16& codigo) { txtTop_KeyPress(codigo); });
+    if (objeto == txtLeft)
+        return FiltrarTecleo(e, [this](qint16& codigo) { txtLeft_KeyPress(codigo); });
+    return QDialog::eventFilter(objeto, e);
 }

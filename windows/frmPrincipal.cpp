@@ -11,9 +11,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QUrl>
+#include <utility>
 
 using namespace modPlataforma;
 
@@ -221,21 +220,33 @@ void frmPrincipal::Transcribir()
         modSeparador::SepararSilabas(nombre);
         Dibujar(modSeparador::strSilabas);
         modVarios::bolTranscribiendo = false;
+    } else if (modKatakana::DibujoCancelado()) {
+        // A refused name has just taken the sheet away from the drawing under way: this
+        // name is the one to draw once that drawing has returned, not a request to drop.
+        strNombrePendiente = txtNombre->text();
     }
 }
 
 void frmPrincipal::Dibujar(const QString& silabas)
 {
     modKatakana::DibujarNombre(silabas);
-    // A click on the check box while drawing is answered once the drawing is over,
-    // unless the drawing failed and took the sheet away.
-    while (bolRedibujoPendiente && chkSubtítulos->isEnabled() && !bolCerrando) {
+    // What was asked for while drawing is answered once the drawing is over: a name
+    // accepted after a reset, else a click on the check box (unless the drawing failed
+    // and took the sheet away).
+    while (!bolCerrando) {
+        QString nombre;
+        if (!strNombrePendiente.isNull())
+            nombre = std::exchange(strNombrePendiente, QString());
+        else if (bolRedibujoPendiente && chkSubtítulos->isEnabled())
+            nombre = modSeparador::strNombre;
+        else
+            break;
         bolRedibujoPendiente = false;
-        QString nombre = modSeparador::strNombre;
         modSeparador::SepararSilabas(nombre);
         modKatakana::DibujarNombre(modSeparador::strSilabas);
     }
     bolRedibujoPendiente = false;
+    strNombrePendiente = QString();
 }
 
 void frmPrincipal::CopiarAlPortapapeles()
@@ -363,25 +374,5 @@ void frmPrincipal::closeEvent(QCloseEvent* e)
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto != txtNombre)
-        return false;
-    QString texto;
-    if (e->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(e);
-        // Only character keys are typed; Tab moves the focus and Delete edits.
-        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
-            return false;
-        texto = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
-    } else if (e->type() == QEvent::InputMethod) {
-        texto = static_cast<QInputMethodEvent*>(e)->commitString();
-    }
-    if (texto.isEmpty())
-        return false;
-    bool rechazada = false;
-    for (QChar c : texto) {
-        qint16 codigo = modVarios::CodigoWindows1252(c);
-        txtNombre_KeyPress(codigo);
-        rechazada = rechazada || codigo == 0;
-    }
-    return rechazada;
+    return objeto == txtNombre && FiltrarTecleo(e, [this](qint16& codigo) { txtNombre_KeyPress(codigo); });
 }

@@ -69,6 +69,7 @@ private:
     void Form_Resize();
     void Dibujar(const QString& silabas);
     bool bolRedibujoPendiente = false;
+    QString strNombrePendiente;  // null: none
     bool bolCerrando = false;
 };
 

@@ -2,6 +2,7 @@
 // chosen for a name, the window's size and place, opening it twice, hiding it from
 // the name box, unloading it with VOLVER or the close box.
 #include "../comun/contestador.h"
+#include "../comun/durante_dibujo.h"
 #include "botones.h"
 #include "frmFonetica.h"
 #include "frmPrincipal.h"
@@ -480,6 +481,27 @@ private slots:
         QTest::newRow("cuadro de cierre") << 2;
     }
 
+    void dobleClicEnVolverDuranteUnDibujo()
+    {
+        // The first click unloads the window; the second press reaches it while a
+        // drawing lets events through. It must not be deleted under its own handler.
+        Transcribir(QStringLiteral("Juan"));
+        QPointer<frmFonética> v = Abrir();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        f->txtNombre->setText(QStringLiteral("Guillermo Llorente Martorell"));
+        DuranteElDibujo(f, [v] {
+            // Through the window system, as a real double click comes: press, release,
+            // press and double click, release.
+            if (v)
+                QTest::mouseDClick(v->windowHandle(), Qt::LeftButton, {},
+                                   v->lblBotón.at(5)->geometry().topLeft() + QPoint(4, 4));
+        });
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QTRY_VERIFY(!v);
+        QVERIFY(!frmFonética::Instancia()->isVisible());  // Enter loaded a fresh one, hidden
+        QCOMPARE(f->picDondeDibujar->Height(), 3.f * 1095);
+    }
+
     void descargar()
     {
         QFETCH(int, como);
@@ -501,8 +523,7 @@ private slots:
         QVERIFY(v);
         QVERIFY(!v->isVisible());
         QCOMPARE(int(bytBotonPulsado), 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!v);
+        QTRY_VERIFY(!v);  // deleted as soon as no handler is pumping events
         QVERIFY(!frmFonética::Instancia());
 
         // The next command 2 loads a fresh window.

@@ -1,6 +1,7 @@
 // The main window as a user meets it: typing, Enter and TRANSCRIBIR, refused names,
 // the subtitles check box, copying, the window's size and place, closing.
 #include "../comun/contestador.h"
+#include "../comun/durante_dibujo.h"
 #include "botones.h"
 #include "frmPrincipal.h"
 #include "modKatakana.h"
@@ -24,21 +25,6 @@ int PixelesDeSubtitulo(const QImage& hoja)
             n += c.green() < 100 && c.red() > 100 && c.blue() > 100;
         }
     return n;
-}
-
-// Runs `accion` once, as soon as a drawing is under way (between two glyphs).
-void DuranteElDibujo(QObject* contexto, std::function<void()> accion)
-{
-    auto* reloj = new QTimer(contexto);
-    reloj->setInterval(0);
-    QObject::connect(reloj, &QTimer::timeout, contexto, [reloj, accion] {
-        if (!modKatakana::Dibujando())
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        accion();
-    });
-    reloj->start();
 }
 
 } // namespace
