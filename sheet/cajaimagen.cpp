@@ -59,10 +59,13 @@ void CajaImagen::ajustarImagen()
     const QSize tam = contentsRect().size();
     const QSize fisico = tam * dpr;
     const QColor fondo = Color(colorFondo);
+    // A small sheet after a large one gives the spare memory back.
+    const qint64 area = qint64(fisico.width() + 64) * (fisico.height() + 64);
+    const bool sobra = !imagen.isNull() && qint64(imagen.width()) * imagen.height() > 4 * area;
     if (imagen.isNull() || imagen.devicePixelRatio() != dpr || fisico.width() > imagen.width()
-        || fisico.height() > imagen.height()) {
+        || fisico.height() > imagen.height() || sobra) {
         // A sheet grows one glyph at a time: doubling keeps that from copying it every time.
-        const QSize antes = imagen.isNull() ? QSize(0, 0) : imagen.size();
+        const QSize antes = imagen.isNull() || sobra ? QSize(0, 0) : imagen.size();
         const QSize capacidad = fisico.expandedTo(QSize(fisico.width() > antes.width() ? antes.width() * 2 : antes.width(),
                                                         fisico.height() > antes.height() ? antes.height() * 2 : antes.height()));
         QImage nueva(capacidad.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -71,7 +74,7 @@ void CajaImagen::ajustarImagen()
         if (!imagen.isNull() && imagen.devicePixelRatio() == dpr) {
             QPainter p(&nueva);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QPointF(0, 0), imagen, QRectF(QPointF(0, 0), QSizeF(tamVisible) * dpr));
+            p.drawImage(QPointF(0, 0), imagen, QRectF(QPointF(0, 0), QSizeF(tamVisible.boundedTo(tam)) * dpr));
         }
         imagen = nueva;
     } else if (!tamVisible.isEmpty() && (tam.width() < tamVisible.width() || tam.height() < tamVisible.height())) {
@@ -96,8 +99,12 @@ QImage CajaImagen::Image() const
 
 void CajaImagen::Cls()
 {
-    if (!imagen.isNull())
-        imagen.fill(Color(colorFondo));  // the spare capacity too
+    // Beyond the box the picture is always background: only the box needs clearing.
+    if (!imagen.isNull() && !tamVisible.isEmpty()) {
+        QPainter p(&imagen);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRect(QPoint(0, 0), tamVisible), Color(colorFondo));
+    }
     CurrentX = CurrentY = 0;
     update();
 }
