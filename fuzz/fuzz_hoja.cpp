@@ -1,0 +1,272 @@
+// Feeds arbitrary syllable strings, and the syllables of arbitrary names, to the real
+// sheet drawing on an offscreen window. Each one must either draw exactly the sheet
+// it asks for, or take the failure path at the syllable where it goes wrong: one
+// beep, one warning over what was drawn so far, the reset. Never anything else.
+#include "../tests/stress/modelo_hoja.h"
+#include "alfabeto.h"
+#include "catalogo.h"
+#include "modKatakana.h"
+#include "modSeparador.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace modPlataforma;
+
+namespace {
+
+#define EXIGIR(condicion)                                                    \
+    do {                                                                     \
+        if (!(condicion)) {                                                  \
+            std::fprintf(stderr, "invariant broken: %s\n", #condicion);     \
+            std::abort();                                                    \
+        }                                                                    \
+    } while (false)
+
+// The glyph names and, for the rest, what a malformed string can hold.
+const char* const Glifos[] = {
+    "A", "BA", "BE", "BI", "BO", "BU", "CHA", "CHE", "CHI", "CHO", "CHU", "DA", "DE", "DI", "DO", "DU", "E",
+    "FA", "FE", "FI", "FO", "FU", "GA", "GE", "GI", "GO", "GU", "HA", "HE", "HI", "HO", "HU", "I", "JA",
+    "JE", "JI", "JO", "JU", "KA", "KE", "KI", "KO", "KU", "MA", "ME", "MI", "MO", "MU", "N", "NA", "NE",
+    "NI", "NO", "NU", "NYA", "NYE", "NYI", "NYO", "NYU", "O", "PA", "PE", "PI", "PO", "PU", "RA", "RE",
+    "RI", "RO", "RU", "SA", "SE", "SHI", "SO", "SU", "TA", "TE", "TI", "TO", "TU", "U"};
+constexpr int NumGlifos = int(std::size(Glifos));
+const char* const Ajenas[] = {"SI", "GUE", "X", "ka", "KA ", " KA", "YA", "TSU", "NN", "  ", "\xc3\x81",
+                              "A B", "../A", "A/", ":/glifos/A", "glifos/KA", "HU\t", "Ñ"};
+// Letters for the names, as the transcription's fuzzer picks them.
+const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÜÑáéíóúüñaeglnoqru     -'1ç";
+constexpr int NumLetras = int(std::size(Letras)) - 1;
+
+struct Banco {
+    QWidget* ventana = nullptr;
+    CajaImagen* contenedor = nullptr;
+    CajaImagen* hoja = nullptr;
+    CajaImagen* medir = nullptr;
+    QScrollBar* horizontal = nullptr;
+    QScrollBar* vertical = nullptr;
+    QCheckBox* subtitulos = nullptr;
+};
+Banco b;
+int intReinicios = 0;
+
+// What the warning box found when it came up, and how many came up.
+struct Advertencia {
+    int veces = 0;
+    QString titulo, texto;
+    float ancho = 0, alto = 0;
+    qint32 x = 0;
+    quint8 linea = 0;
+    QImage imagen;
+};
+Advertencia aviso;
+
+void ApagarBotones(bool activar)
+{
+    if (!activar)
+        ++intReinicios;
+}
+
+// Answers OK to every box, as soon as its loop runs.
+class Contestador : public QObject {
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
+                ++aviso.veces;
+                aviso.titulo = caja->windowTitle();
+                aviso.texto = caja->text();
+                aviso.ancho = b.hoja->Width();
+                aviso.alto = b.hoja->Height();
+                aviso.x = modKatakana::lngX;
+                aviso.linea = modKatakana::bytLinea;
+                aviso.imagen = b.hoja->Image();
+                QTimer::singleShot(0, caja, [caja] { caja->done(QMessageBox::Ok); });
+            }
+        }
+        return false;
+    }
+};
+
+QScrollBar* Barra(Qt::Orientation orientacion, float l, float t, float w, float h)
+{
+    auto* barra = new QScrollBar(orientacion, b.ventana);
+    barra->setRange(0, 32767);
+    barra->setGeometry(APixeles(l), APixeles(t), APixeles(w), APixeles(h));
+    barra->setEnabled(false);
+    return barra;
+}
+
+// The sheet's controls as the main window lays them out.
+void Montar()
+{
+    b.ventana = new QWidget;
+    b.ventana->setFixedSize(APixeles(7200), APixeles(6330));
+    b.contenedor = new CajaImagen(b.ventana);
+    b.contenedor->Move(240, 2280, 4620, 3285);
+    b.contenedor->setBorde(CajaImagen::Borde::Simple);
+    b.hoja = new CajaImagen(b.contenedor->Interior());
+    b.hoja->setBackColor(ColorVentana);
+    b.hoja->setForeColor(0x008E008E);
+    b.hoja->setFont(Fuente(QStringLiteral("Times New Roman"), 14.25));
+    b.hoja->setAutoRedraw(true);
+    b.hoja->Move(0, 0, 3975, 2175);
+    b.medir = new CajaImagen(b.ventana);
+    b.medir->setBorde(CajaImagen::Borde::Hundido);
+    b.medir->setAutoSize(true);
+    b.medir->Move(4200, 0, 495, 375);
+    b.medir->setVisible(false);
+    b.vertical = Barra(Qt::Vertical, 4860, 2280, 255, 3285);
+    b.horizontal = Barra(Qt::Horizontal, 240, 5565, 4620, 255);
+    b.subtitulos = new QCheckBox(QStringLiteral("Mostrar subtítulos bajo las sílabas"), b.ventana);
+    b.subtitulos->setGeometry(APixeles(240), APixeles(5880), APixeles(4455), APixeles(255));
+    modKatakana::Enlazar({b.hoja, b.contenedor, b.medir, b.horizontal, b.vertical, b.subtitulos, &ApagarBotones});
+    b.ventana->show();
+    qApp->installEventFilter(new Contestador);
+}
+
+QString Silabas(const uint8_t* datos, size_t tamano)
+{
+    QString s;
+    for (size_t i = 0; i < tamano; ++i) {
+        const uint8_t c = datos[i];
+        if (c < 0xC0) {
+            s += QLatin1String(Glifos[c % NumGlifos]) + modSeparador::Separador;
+        } else if (c < 0xD0) {
+            s += QStringLiteral(" ") + modSeparador::Separador;  // a new line
+        } else if (c < 0xD8) {
+            s += modSeparador::Separador;  // an empty syllable
+        } else if (c < 0xE0) {
+            s += QString::fromUtf8(Ajenas[c % std::size(Ajenas)]) + modSeparador::Separador;
+        } else if (c < 0xF0) {
+            s += QLatin1String(Glifos[c % NumGlifos]);  // its separator left out
+        } else if (i + 2 < tamano) {
+            s += QChar(char16_t(datos[i + 1] | (datos[i + 2] << 8)));
+            i += 2;
+        }
+    }
+    return s;
+}
+
+QString Nombre(const uint8_t* datos, size_t tamano)
+{
+    QString nombre;
+    for (size_t i = 0; i < tamano; ++i)
+        nombre += QChar(Letras[datos[i] % NumLetras]);
+    return nombre;
+}
+
+bool MismaRegion(const QImage& hoja, const QImage& glifo, int x, int y)
+{
+    if (x < 0 || y < 0 || x + glifo.width() > hoja.width() || y + glifo.height() > hoja.height())
+        return false;
+    for (int j = 0; j < glifo.height(); ++j)
+        if (std::memcmp(hoja.constScanLine(y + j) + 4 * x, glifo.constScanLine(j), 4 * size_t(glifo.width())) != 0)
+            return false;
+    return true;
+}
+
+// Every glyph drawn sits at its place at its natural size, white background included;
+// with subtitles off nothing else is on the sheet.
+void ComprobarDibujo(const QImage& imagen, const modeloHoja::Hoja& m, bool subtitulos)
+{
+    const QImage hoja = imagen.convertToFormat(QImage::Format_RGB32);
+    QImage esperada(hoja.size(), QImage::Format_RGB32);
+    esperada.fill(Color(ColorVentana));
+    QPainter p(&esperada);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const modeloHoja::Glifo& g : m.glifos) {
+        const QImage glifo = modKatakana::CargarGlifo(g.silaba).convertToFormat(QImage::Format_RGB32);
+        EXIGIR((glifo.width() + 4) * 15 == g.avance && glifo.height() == 40);
+        EXIGIR(MismaRegion(hoja, glifo, g.x / 15, g.y / 15));
+        p.drawImage(g.x / 15, g.y / 15, glifo);
+    }
+    p.end();
+    if (!subtitulos)
+        EXIGIR(hoja == esperada);
+}
+
+} // namespace
+
+// Fontconfig keeps what it allocates for the first text it lays out for good.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    Montar();
+    // One sheet with a subtitle and one failure first, so that the caches they fill
+    // are not taken for leaks of the first inputs.
+    b.subtitulos->setChecked(true);
+    modKatakana::DibujarNombre(QStringLiteral("KA") + modSeparador::Separador);
+    modKatakana::DibujarNombre(QStringLiteral("SI") + modSeparador::Separador);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
+    if (tamano == 0)
+        return 0;
+    const bool subtitulos = datos[0] & 1;
+    QString silabas;
+    if (datos[0] & 2) {
+        QString nombre = Nombre(datos + 1, tamano - 1);
+        modSeparador::SepararSilabas(nombre);
+        silabas = modSeparador::strSilabas;
+    } else {
+        silabas = Silabas(datos + 1, tamano - 1);
+    }
+    b.subtitulos->setEnabled(true);
+    b.subtitulos->setChecked(subtitulos);
+    const modeloHoja::Hoja m = modeloHoja::Calcular(silabas);
+    const QString copia = silabas;
+    aviso = Advertencia();
+    const long pitidos = modVarios::lngPitidos;
+    const int reinicios = intReinicios;
+
+    modKatakana::DibujarNombre(silabas);
+
+    EXIGIR(!modKatakana::Dibujando());
+    EXIGIR(silabas == copia);
+    const float W = b.hoja->Width(), H = b.hoja->Height();
+    if (m.dibuja) {
+        EXIGIR(aviso.veces == 0 && modVarios::lngPitidos == pitidos && intReinicios == reinicios);
+        EXIGIR(W == m.ancho && H == m.alto);
+        EXIGIR(b.hoja->Left() == 0 && b.hoja->Top() == 0);
+        EXIGIR(modKatakana::lngX == m.x && modKatakana::bytLinea == m.linea
+               && modKatakana::lngY == m.linea * modeloHoja::AltoLinea);
+        const modeloHoja::Barra v = modeloHoja::Vertical(H), h = modeloHoja::Horizontal(W);
+        EXIGIR(b.vertical->isEnabled() == v.activa && b.horizontal->isEnabled() == h.activa);
+        EXIGIR(!v.activa || (b.vertical->maximum() == v.maximo && b.vertical->value() == 0));
+        EXIGIR(!h.activa || (b.horizontal->maximum() == h.maximo && b.horizontal->value() == 0));
+        if (m.ancho > 0) {
+            const QImage imagen = b.hoja->Image();
+            EXIGIR(imagen.size() == QSize(m.ancho / 15, m.alto / 15));
+            ComprobarDibujo(imagen, m, subtitulos);
+        }
+        EXIGIR(b.subtitulos->isEnabled());
+    } else {
+        EXIGIR(aviso.veces == 1 && modVarios::lngPitidos == pitidos + 1 && intReinicios == reinicios + 1);
+        EXIGIR(aviso.titulo == modKatakana::strTituloError && aviso.texto == Lineas(modKatakana::strTextoErrorDibujo));
+        // The message comes up over what was drawn up to the faulty syllable, no further.
+        EXIGIR(aviso.ancho == m.ancho && aviso.alto == m.alto && aviso.x == m.x && aviso.linea == m.linea);
+        if (m.ancho > 0)
+            ComprobarDibujo(aviso.imagen, m, subtitulos);
+        EXIGIR(W == 0 && H == 0);
+        EXIGIR(!b.vertical->isEnabled() && !b.horizontal->isEnabled() && !b.subtitulos->isEnabled());
+    }
+    return 0;
+}

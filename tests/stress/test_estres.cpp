@@ -1,0 +1,203 @@
+// The real windows under a long seeded random sequence of user events: mouse presses
+// and releases with every button anywhere on every window and label, keys typed and
+// texts pasted into the name box, names of up to 100 characters and 29 blanks, clicks
+// on the subtitles check box during drawings, scrolling, the secondary windows opened
+// and closed, the banner closed, every message box answered. After every step the
+// checks of invariantes.h must hold; a failure names the seed and the step.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "../comun/contestador.h"
+#include "botones.h"
+#include "conductor.h"
+#include "frmFonetica.h"
+#include "frmPrincipal.h"
+#include "invariantes.h"
+#include "modKatakana.h"
+
+#include <QElapsedTimer>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+using namespace modVarios;
+
+namespace {
+
+constexpr quint32 SemillaCi = 20040917;  // the seed of the run CI makes
+constexpr long EventosCi = 20000;
+
+// Runs `accion` once, between two glyphs of the first drawing that comes.
+void DuranteElDibujo(QObject* contexto, std::function<void()> accion)
+{
+    auto* reloj = new QTimer(contexto);
+    reloj->setInterval(0);
+    QObject::connect(reloj, &QTimer::timeout, contexto, [reloj, accion] {
+        if (!modKatakana::Dibujando())
+            return;
+        reloj->stop();
+        accion();
+    });
+    reloj->start();
+}
+
+// The minimal sequences that the random run came upon.
+enum class Secuencia {
+    ClicEnLaVentanaDuranteElDibujo,
+    SoltarLejosDeLaCasillaDuranteElDibujo,
+    EnterConLaCajaVaciaDuranteElDibujo,
+    BarraMovidaDuranteElDibujo,
+    NombreRechazadoYAceptadoDuranteElDibujo,
+    DobleClicEnVolverDePronunciacion,
+};
+
+} // namespace
+
+class PruebaEstres : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secuenciaAzar_data()
+    {
+        QTest::addColumn<quint32>("semilla");
+        QTest::addColumn<long>("eventos");
+        bool bien = false;
+        quint32 semilla = qEnvironmentVariable("TIROBEL_ESTRES_SEMILLA").toUInt(&bien);
+        if (!bien)
+            semilla = SemillaCi;
+        long eventos = qEnvironmentVariable("TIROBEL_ESTRES_EVENTOS").toLong(&bien);
+        if (!bien || eventos <= 0)
+            eventos = EventosCi;
+        QTest::newRow(qPrintable(QStringLiteral("semilla %1, %2 eventos").arg(semilla).arg(eventos)))
+            << semilla << eventos;
+    }
+
+    void secuenciaAzar()
+    {
+        QFETCH(quint32, semilla);
+        QFETCH(long, eventos);
+        qInfo("seed %u, %ld events", semilla, eventos);
+        Conductor conductor(semilla, eventos);
+        QElapsedTimer reloj;
+        reloj.start();
+        const QString fallo = conductor.Ejecutar();
+        qInfo("%ld events in %ld steps, %d program starts, %.1f s", conductor.Eventos(), conductor.Pasos(),
+              conductor.Arranques(), reloj.elapsed() / 1000.0);
+        if (qEnvironmentVariableIsSet("TIROBEL_ESTRES_CUENTAS"))
+            for (const auto& [que, n] : conductor.Cuentas())
+                qInfo("  %6ld  %s", n, qPrintable(que));
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
+        QVERIFY(conductor.Eventos() >= eventos);
+
+        // The run got where it is meant to press: a run that never got there proves nothing.
+        const auto& cuentas = conductor.Cuentas();
+        for (const char* que : {"paso durante un dibujo", "casilla durante un dibujo", "página impresa",
+                                "caja \"Error al transcribir\": Revisa si tu nombre está bien escrito",
+                                "caja \"Error al transcribir\": Comprueba que has usado caracteres alfabéticos "
+                                "(A-Z) y borra todos los signos de puntuación que pueda haber.",
+                                "dirección abierta: mailto", "menú emergente", "texto pegado", "barra arrastrada"})
+            QVERIFY2(cuentas.count(QString::fromUtf8(que)), que);
+    }
+
+    // Each minimal sequence ends in a program that passes every check of the run.
+    void secuenciasMinimas_data()
+    {
+        QTest::addColumn<Secuencia>("secuencia");
+        QTest::newRow("clic en la ventana, lejos de los botones, durante el dibujo")
+            << Secuencia::ClicEnLaVentanaDuranteElDibujo;
+        QTest::newRow("pulsar la casilla y soltar fuera de ella durante el dibujo")
+            << Secuencia::SoltarLejosDeLaCasillaDuranteElDibujo;
+        QTest::newRow("Enter con la caja de nombre vacía durante el dibujo")
+            << Secuencia::EnterConLaCajaVaciaDuranteElDibujo;
+        QTest::newRow("barra movida durante el dibujo de una hoja más pequeña")
+            << Secuencia::BarraMovidaDuranteElDibujo;
+        QTest::newRow("nombre rechazado y luego aceptado durante el dibujo")
+            << Secuencia::NombreRechazadoYAceptadoDuranteElDibujo;
+        QTest::newRow("doble clic en VOLVER de la ventana de pronunciación")
+            << Secuencia::DobleClicEnVolverDePronunciacion;
+    }
+
+    void secuenciasMinimas()
+    {
+        QFETCH(Secuencia, secuencia);
+        Contestador contestador;  // OK to every message box
+        frmPrincipal f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QPoint vacio(60, 10);  // the window's own surface, above every control
+        const auto transcribir = [&f](const QString& nombre) {
+            f.txtNombre->setText(nombre);
+            QTest::mouseClick(f.lblBotón.at(0), Qt::LeftButton, {}, QPoint(4, 4));
+        };
+        bool hecho = true;
+        switch (secuencia) {
+        case Secuencia::ClicEnLaVentanaDuranteElDibujo:
+            hecho = false;
+            DuranteElDibujo(&f, [&] {
+                hecho = true;
+                QTest::mouseClick(&f, Qt::LeftButton, {}, vacio);
+            });
+            transcribir(QStringLiteral("Guillermo Constantino"));
+            break;
+        case Secuencia::SoltarLejosDeLaCasillaDuranteElDibujo:
+            hecho = false;
+            DuranteElDibujo(&f, [&] {
+                hecho = true;
+                QStyleOptionButton opcion;
+                opcion.initFrom(f.chkSubtítulos);
+                const QRect marca =
+                    f.chkSubtítulos->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, f.chkSubtítulos);
+                QTest::mousePress(f.chkSubtítulos, Qt::LeftButton, {}, marca.center());
+                QTest::mouseRelease(&f, Qt::LeftButton, {}, vacio);
+            });
+            transcribir(QStringLiteral("Guillermo Constantino"));
+            break;
+        case Secuencia::EnterConLaCajaVaciaDuranteElDibujo:
+            hecho = false;
+            DuranteElDibujo(&f, [&] {
+                hecho = true;
+                f.txtNombre->clear();
+                QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+            });
+            transcribir(QStringLiteral("Guillermo Constantino"));
+            break;
+        case Secuencia::BarraMovidaDuranteElDibujo:
+            transcribir(QStringLiteral("a e i o u"));  // five lines: the vertical bar is needed
+            QVERIFY(f.bdvPicContenedor->isEnabled());
+            hecho = false;
+            DuranteElDibujo(&f, [&] {
+                hecho = true;
+                // A click in the trough below the thumb: one page down.
+                const QScrollBar* barra = f.bdvPicContenedor;
+                QTest::mouseClick(f.bdvPicContenedor, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 25));
+            });
+            transcribir(QStringLiteral("Guillermo"));  // one line: no bar is needed
+            break;
+        case Secuencia::NombreRechazadoYAceptadoDuranteElDibujo:
+            hecho = false;
+            DuranteElDibujo(&f, [&] {
+                hecho = true;
+                f.txtNombre->insert(QStringLiteral("-"));
+                QTest::keyClick(f.windowHandle(), Qt::Key_Return);  // refused: the warning, the reset
+                QTest::keyClick(f.windowHandle(), Qt::Key_Backspace);
+                QTest::keyClick(f.windowHandle(), Qt::Key_Return);  // accepted, dropped: a drawing is under way
+            });
+            transcribir(QStringLiteral("Guillermo Constantino"));
+            break;
+        case Secuencia::DobleClicEnVolverDePronunciacion: {
+            transcribir(QStringLiteral("Juan"));
+            QTest::mouseClick(f.lblBotón.at(1), Qt::LeftButton, {}, QPoint(4, 4));
+            frmFonética* v = frmFonética::Instancia();
+            QVERIFY(v && v->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(v));
+            // The second press reaches the window after the first release has closed it.
+            QTest::mouseDClick(v->lblBotón.at(5), Qt::LeftButton, {}, QPoint(4, 4));
+            break;
+        }
+        }
+        QVERIFY(hecho);
+        const Revision r = Revisar(&f, true, 0, true);
+        QVERIFY2(r.fallos.isEmpty(), qPrintable(r.fallos.join(QStringLiteral("; "))));
+        QVERIFY(r.hoja != Revision::Hoja::NoMirada);
+    }
+};
+
+QTEST_MAIN(PruebaEstres)
+#include "test_estres.moc"
