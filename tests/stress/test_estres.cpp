@@ -6,6 +6,7 @@
 // checks of invariantes.h must hold; a failure names the seed and the step.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "../comun/contestador.h"
+#include "../comun/durante_dibujo.h"
 #include "botones.h"
 #include "conductor.h"
 #include "frmFonetica.h"
@@ -23,20 +24,6 @@ namespace {
 
 constexpr quint32 SemillaCi = 20040917;  // the seed of the run CI makes
 constexpr long EventosCi = 20000;
-
-// Runs `accion` once, between two glyphs of the first drawing that comes.
-void DuranteElDibujo(QObject* contexto, std::function<void()> accion)
-{
-    auto* reloj = new QTimer(contexto);
-    reloj->setInterval(0);
-    QObject::connect(reloj, &QTimer::timeout, contexto, [reloj, accion] {
-        if (!modKatakana::Dibujando())
-            return;
-        reloj->stop();
-        accion();
-    });
-    reloj->start();
-}
 
 // The minimal sequences that the random run came upon.
 enum class Secuencia {
