@@ -4,6 +4,7 @@
 // beep, one warning over what was drawn so far, the reset. Never anything else.
 #include "../tests/stress/modelo_hoja.h"
 #include "alfabeto.h"
+#include "exigir.h"
 #include "catalogo.h"
 #include "modKatakana.h"
 #include "modSeparador.h"
@@ -22,14 +23,6 @@
 using namespace modPlataforma;
 
 namespace {
-
-#define EXIGIR(condicion)                                                    \
-    do {                                                                     \
-        if (!(condicion)) {                                                  \
-            std::fprintf(stderr, "invariant broken: %s\n", #condicion);     \
-            std::abort();                                                    \
-        }                                                                    \
-    } while (false)
 
 // The glyph names and, for the rest, what a malformed string can hold.
 const char* const Glifos[] = {

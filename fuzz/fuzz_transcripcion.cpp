@@ -7,17 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "exigir.h"
+
 using namespace modSeparador;
 
 namespace {
-
-#define EXIGIR(condicion)                                                    \
-    do {                                                                     \
-        if (!(condicion)) {                                                  \
-            std::fprintf(stderr, "invariant broken: %s\n", #condicion);     \
-            std::abort();                                                    \
-        }                                                                    \
-    } while (false)
 
 // Raw 16-bit values almost never hit a letter, so most bytes pick one of these.
 const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"

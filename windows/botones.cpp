@@ -58,6 +58,16 @@ const std::vector<DatosBoton>& DatosBotones(Ventana ventana)
     return botonesAcerca;
 }
 
+Forma* CrearHalo(QWidget* v, float left, float top)
+{
+    auto* halo = new Forma(v, Forma::Tipo::Redondeado);
+    halo->Move(left, top, 1800, 480);
+    halo->setBackColor(0x00C0FFC0);
+    halo->setBorderColor(modPlataforma::ColorTextoVentana);
+    halo->setBorderWidth(1);
+    return halo;
+}
+
 void ActivarBotones(bool activar)
 {
     frmPrincipal* v = frmPrincipal::Instancia();

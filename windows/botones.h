@@ -53,6 +53,10 @@ void EjecutarComando(int n, QWidget* ventana);
 // Buttons 1 to 3 of the main window: enabled look or disabled look.
 void ActivarBotones(bool activar);
 
+// The halo that lies behind a window's first action button: create it before the
+// buttons, so that it lies lowest.
+Forma* CrearHalo(QWidget* v, float left, float top);
+
 template <class V>
 void CrearBotones(V* v, Ventana ventana)
 {

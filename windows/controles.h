@@ -13,6 +13,10 @@
 // was refused, so that the event is swallowed.
 bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar);
 
+// Colours every window of the program shares.
+constexpr quint32 ColorFondoVentana = 0x00FFF0F0;  // pale lavender of the window surfaces
+constexpr quint32 ColorRotulo = 0x00E10000;        // blue of the headings
+
 // A label keeps its own mouse events, as a label does on every window of the program;
 // a left press and release over it make a Click.
 class Etiqueta : public modPlataforma::EnTwips<QLabel> {

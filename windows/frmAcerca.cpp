@@ -17,7 +17,6 @@ namespace {
 
 QPointer<frmAcerca> instancia;
 
-constexpr quint32 ColorFondoVentana = 0x00FFF0F0;
 constexpr quint32 ColorEnlace = 0x00FF0000;
 
 Etiqueta* Rotulo(QWidget* padre, float l, float t, float w, float h, double puntos, bool negrita, bool subrayada,

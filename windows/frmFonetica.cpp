@@ -13,8 +13,6 @@ namespace {
 
 QPointer<frmFonética> instancia;
 
-constexpr quint32 ColorFondoVentana = 0x00FFF0F0;
-constexpr quint32 ColorRotulo = 0x00E10000;
 constexpr quint32 ColorNombreJap = 0x0080C0FF;
 
 } // namespace

@@ -14,9 +14,7 @@ namespace {
 
 QPointer<frmImprimir> instancia;
 
-constexpr quint32 ColorFondoVentana = 0x00FFF0F0;
 constexpr quint32 ColorFondoCaja = 0x00F0F0FF;
-constexpr quint32 ColorRotulo = 0x00E10000;
 constexpr quint32 ColorMargen = 0x00009900;
 constexpr quint32 ColorAsterisco = 0x000000FF;
 
@@ -89,12 +87,7 @@ frmImprimir::frmImprimir(QWidget* padre)
     lblMarcadas = Rotulo(this, 600, 1560, 3375, 495, ColorTextoVentana, false,
                          QStringLiteral("Al estar marcadas, se centra en la hoja automáticamente."));
 
-    // The halo lies lowest, under button 6.
-    shpFondoBotón = new Forma(this, Forma::Tipo::Redondeado);
-    shpFondoBotón->Move(180, 2220, 1800, 480);
-    shpFondoBotón->setBackColor(0x00C0FFC0);
-    shpFondoBotón->setBorderColor(ColorTextoVentana);
-    shpFondoBotón->setBorderWidth(1);
+    shpFondoBotón = modVarios::CrearHalo(this, 180, 2220);
 
     modVarios::CrearBotones(this, modVarios::Ventana::Imprimir);
 

@@ -28,8 +28,6 @@ const QString strTextoNombreInvalido = QStringLiteral(
     "Ha ocurrido un error.\rComprueba que has usado caracteres alfabéticos (A-Z) y borra todos los signos de "
     "puntuación que pueda haber.");
 
-constexpr quint32 ColorFondoVentana = 0x00FFF0F0;
-constexpr quint32 ColorRotulo = 0x00E10000;
 
 Etiqueta* Rotulo(QWidget* padre, float l, float t, float w, float h, const QString& texto)
 {
@@ -111,12 +109,7 @@ frmPrincipal::frmPrincipal(QWidget* padre)
     lblPulsar = Rotulo(this, 240, 1080, 2280, 240, QStringLiteral("Pulsa sobre el botón:"));
     lblPulsar->setAutoSize(true);
 
-    // The halo lies lowest, under button 0.
-    shpFondoBotón = new Forma(this, Forma::Tipo::Redondeado);
-    shpFondoBotón->Move(2580, 975, 1800, 480);
-    shpFondoBotón->setBackColor(0x00C0FFC0);
-    shpFondoBotón->setBorderColor(ColorTextoVentana);
-    shpFondoBotón->setBorderWidth(1);
+    shpFondoBotón = modVarios::CrearHalo(this, 2580, 975);
 
     modVarios::CrearBotones(this, modVarios::Ventana::Principal);
 
