@@ -2,19 +2,21 @@
 # Set-up, build, run and test Tirobel on Debian.
 #   ./dev.sh run      install what is missing, build and start the program
 #   ./dev.sh test     install what is missing, build and run every test headless
+#   ./dev.sh test ARGS   the same set-up and build, then only `ctest ARGS` (e.g. -R tst_hoja)
 #   ./dev.sh package  build the Debian package (tirobel_1.0_*.deb) in build/
 #   ./dev.sh bench    build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD=${BUILD:-build}
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Debian packages needed to build, run and test the program.
 PAQUETES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libbenchmark-dev
+  clang libclang-rt-14-dev libfuzzer-14-dev clang-format
   fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils
   xvfb xauth xclip xdotool x11-utils xdg-utils
@@ -36,7 +38,7 @@ instalar() {
 
 compilar() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake -S . -B "$dir" "$@"
   cmake --build "$dir" -j "$JOBS"
 }
 
@@ -52,11 +54,17 @@ case "${1:-}" in
     ;;
   test)
     instalar
-    compilar "$BUILD"
+    compilar "$BUILD" -DTIROBEL_WERROR=ON
+    if [ $# -gt 1 ]; then
+      probar "$BUILD" "${@:2}"
+      exit
+    fi
     probar "$BUILD"
-    # The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer; the
-    # package and X server groups test the installed program and run once, above.
-    compilar "$BUILD-asan" -DTIROBEL_SANITIZE=ON -DTIROBEL_BENCH=OFF
+    # The same tests again with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+    # with the fuzzers, each run for a short time; the package and X server groups test
+    # the installed program and run once, above.
+    compilar "$BUILD-asan" -DCMAKE_CXX_COMPILER=clang++ -DTIROBEL_WERROR=ON -DTIROBEL_SANITIZE=ON \
+      -DTIROBEL_FUZZ=ON -DTIROBEL_BENCH=OFF -DTIROBEL_TOOLS=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       probar "$BUILD-asan" -LE integracion
     ;;
@@ -71,7 +79,7 @@ case "${1:-}" in
     for b in "$BUILD-release"/bench/bench_*; do QT_QPA_PLATFORM=offscreen "$b"; done
     ;;
   *)
-    sed -n '2,6p' "$0" | sed 's/^# //'
+    sed -n '2,7p' "$0" | sed 's/^# //'
     exit 2
     ;;
 esac

@@ -1,6 +1,6 @@
-#include "frmPrincipal.h"
-#include "plataforma.h"
-#include "recursos.h"
+#include "windows/frmPrincipal.h"
+#include "platform/plataforma.h"
+#include "resources/recursos.h"
 
 #include <QApplication>
 

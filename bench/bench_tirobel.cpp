@@ -2,11 +2,11 @@
 //   start-up of the main window      against an empty widget of the same size;
 //   transcribing and drawing a name  against painting its glyphs straight into a QImage;
 //   splitting names into syllables   on its own.
-#include "alfabeto.h"
-#include "catalogo.h"
-#include "frmPrincipal.h"
-#include "modKatakana.h"
-#include "modSeparador.h"
+#include "transcription/alfabeto.h"
+#include "sheet/catalogo.h"
+#include "windows/frmPrincipal.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -2,12 +2,12 @@
 // sheet drawing on an offscreen window. Each one must either draw exactly the sheet
 // it asks for, or take the failure path at the syllable where it goes wrong: one
 // beep, one warning over what was drawn so far, the reset. Never anything else.
-#include "../tests/stress/modelo_hoja.h"
-#include "alfabeto.h"
-#include "exigir.h"
-#include "catalogo.h"
-#include "modKatakana.h"
-#include "modSeparador.h"
+#include "tests/stress/modelo_hoja.h"
+#include "transcription/alfabeto.h"
+#include "fuzz/exigir.h"
+#include "sheet/catalogo.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // Feeds arbitrary UTF-16 texts to the splitter and the name alphabet and checks what
 // must hold for every text, typed or not.
-#include "alfabeto.h"
-#include "modSeparador.h"
+#include "transcription/alfabeto.h"
+#include "transcription/modSeparador.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "exigir.h"
+#include "fuzz/exigir.h"
 
 using namespace modSeparador;
 

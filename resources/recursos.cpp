@@ -1,4 +1,4 @@
-#include "recursos.h"
+#include "resources/recursos.h"
 
 #include <QFile>
 #include <QPixmap>

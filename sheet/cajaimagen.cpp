@@ -1,4 +1,4 @@
-#include "cajaimagen.h"
+#include "sheet/cajaimagen.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "catalogo.h"
+#include "sheet/catalogo.h"
 
 namespace modKatakana {
 

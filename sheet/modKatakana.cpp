@@ -1,7 +1,7 @@
-#include "modKatakana.h"
-#include "alfabeto.h"
-#include "catalogo.h"
-#include "modSeparador.h"
+#include "sheet/modKatakana.h"
+#include "transcription/alfabeto.h"
+#include "sheet/catalogo.h"
+#include "transcription/modSeparador.h"
 
 #include <cmath>
 #include <limits>

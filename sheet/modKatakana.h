@@ -1,7 +1,7 @@
 #pragma once
 // Draws a syllable string as katakana pictures on the sheet of the main window and
 // scrolls that sheet inside its viewport.
-#include "cajaimagen.h"
+#include "sheet/cajaimagen.h"
 
 #include <QCheckBox>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
-#include "alfabeto.h"
-#include "modSeparador.h"
+#include "transcription/alfabeto.h"
+#include "transcription/modSeparador.h"
 
 namespace modVarios {
 

@@ -1,4 +1,4 @@
-#include "modSeparador.h"
+#include "transcription/modSeparador.h"
 
 namespace modSeparador {
 

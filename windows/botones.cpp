@@ -1,5 +1,5 @@
-#include "botones.h"
-#include "frmPrincipal.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
 
 namespace modVarios {
 

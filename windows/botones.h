@@ -6,9 +6,9 @@
 // A window that has drawn buttons keeps their parts in five maps named shpBotón,
 // lneTopBotón, lneIzqBotón, lneEsqBotón and lblBotón; the operations below reach them
 // through the window, so the same code serves every window.
-#include "alfabeto.h"
-#include "controles.h"
-#include "plataforma.h"
+#include "transcription/alfabeto.h"
+#include "windows/controles.h"
+#include "platform/plataforma.h"
 
 #include <QEvent>
 #include <QMouseEvent>

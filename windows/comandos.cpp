@@ -1,8 +1,8 @@
-#include "botones.h"
-#include "frmAcerca.h"
-#include "frmFonetica.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
 
 namespace modVarios {
 

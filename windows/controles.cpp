@@ -1,5 +1,5 @@
-#include "controles.h"
-#include "alfabeto.h"
+#include "windows/controles.h"
+#include "transcription/alfabeto.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

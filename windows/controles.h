@@ -1,6 +1,6 @@
 #pragma once
 // The plain graphical controls the windows are built from, placed in twips.
-#include "plataforma.h"
+#include "platform/plataforma.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "frmAcerca.h"
-#include "ajustes.h"
-#include "botones.h"
-#include "frmPrincipal.h"
-#include "recursos.h"
+#include "windows/frmAcerca.h"
+#include "resources/ajustes.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
+#include "resources/recursos.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

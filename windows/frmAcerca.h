@@ -2,7 +2,7 @@
 // The about window: the program's name, version and author, and two links that open a
 // new message in the user's mail program. Modal; loaded when it is shown and unloaded
 // when it closes.
-#include "controles.h"
+#include "windows/controles.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -1,8 +1,8 @@
-#include "frmFonetica.h"
-#include "botones.h"
-#include "frmPrincipal.h"
-#include "modSeparador.h"
-#include "reglas.h"
+#include "windows/frmFonetica.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
+#include "transcription/modSeparador.h"
+#include "windows/reglas.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // The pronunciation notes: the name as it was typed, the name in romaji and the rules
 // of Japanese pronunciation that matter for it. Not modal; loaded on first use and
 // unloaded when it closes.
-#include "controles.h"
+#include "windows/controles.h"
 
 #include <QGroupBox>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "frmImprimir.h"
-#include "alfabeto.h"
-#include "botones.h"
-#include "frmPrincipal.h"
-#include "impresion.h"
+#include "windows/frmImprimir.h"
+#include "transcription/alfabeto.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
 
 #include <QKeyEvent>
 #include <QPointer>

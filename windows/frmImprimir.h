@@ -1,7 +1,7 @@
 #pragma once
 // The print window: the top and left margins in whole centimetres, each with a check
 // box that keeps it centred, and the drawn buttons IMPRIMIR and VOLVER.
-#include "controles.h"
+#include "windows/controles.h"
 
 #include <QCheckBox>
 #include <QDialog>

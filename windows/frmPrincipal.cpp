@@ -1,11 +1,11 @@
-#include "frmPrincipal.h"
-#include "ajustes.h"
-#include "alfabeto.h"
-#include "botones.h"
-#include "frmFonetica.h"
-#include "modKatakana.h"
-#include "modSeparador.h"
-#include "recursos.h"
+#include "windows/frmPrincipal.h"
+#include "resources/ajustes.h"
+#include "transcription/alfabeto.h"
+#include "windows/botones.h"
+#include "windows/frmFonetica.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
+#include "resources/recursos.h"
 
 #include <QApplication>
 #include <QClipboard>

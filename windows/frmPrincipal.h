@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the name box, its drawn buttons, the sheet in its viewport with its
 // scroll bars, the subtitles check box and the banner.
-#include "cajaimagen.h"
-#include "controles.h"
+#include "sheet/cajaimagen.h"
+#include "windows/controles.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "impresion.h"
-#include "alfabeto.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
-#include "plataforma.h"
+#include "windows/impresion.h"
+#include "transcription/alfabeto.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
+#include "platform/plataforma.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "reglas.h"
-#include "frmFonetica.h"
-#include "plataforma.h"
-#include "recursos.h"
+#include "windows/reglas.h"
+#include "windows/frmFonetica.h"
+#include "platform/plataforma.h"
+#include "resources/recursos.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -1,14 +1,14 @@
 // Presses and keys go through the windows' platform windows, as a user's do.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "conductor.h"
-#include "botones.h"
-#include "frmAcerca.h"
-#include "frmFonetica.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
-#include "impresion.h"
-#include "invariantes.h"
-#include "modKatakana.h"
+#include "tests/stress/conductor.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
+#include "tests/stress/invariantes.h"
+#include "sheet/modKatakana.h"
 
 #include <QApplication>
 #include <QCheckBox>

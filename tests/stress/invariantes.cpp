@@ -1,12 +1,12 @@
-#include "invariantes.h"
-#include "botones.h"
-#include "frmAcerca.h"
-#include "frmFonetica.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
-#include "modKatakana.h"
-#include "modSeparador.h"
-#include "modelo_hoja.h"
+#include "tests/stress/invariantes.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
+#include "tests/stress/modelo_hoja.h"
 
 #include <QApplication>
 #include <QMessageBox>

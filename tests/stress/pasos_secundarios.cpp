@@ -1,10 +1,10 @@
 // The steps aimed at the secondary windows, the message boxes and the popup menus.
-#include "conductor.h"
-#include "botones.h"
-#include "frmAcerca.h"
-#include "frmFonetica.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
+#include "tests/stress/conductor.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // Name alphabet: key filter, whole-text check, beeps and the Windows-1252 code page.
-#include "alfabeto.h"
+#include "transcription/alfabeto.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

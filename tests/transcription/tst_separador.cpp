@@ -1,5 +1,5 @@
 // Syllable splitting: vowel classes, grouping, group conversion and the module state.
-#include "modSeparador.h"
+#include "transcription/modSeparador.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "escritorio.h"
+#include "tests/x11/escritorio.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ajustes.h"
+#include "resources/ajustes.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // principal.png (Juan Carlos with subtitles), principal-sin-subtitulos.png, aviso.png (a
 // refused name), fonetica.png, imprimir.png, acerca.png and publicidad.png (the banner's
 // five frames). Each window gets a plain title bar with its caption, as a desktop shows it.
-#include "botones.h"
-#include "frmAcerca.h"
-#include "frmFonetica.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
-#include "modSeparador.h"
-#include "recursos.h"
-#include "reglas.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
+#include "transcription/modSeparador.h"
+#include "resources/recursos.h"
+#include "windows/reglas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
-#include "ajustes.h"
-#include "recursos.h"
+#include "resources/ajustes.h"
+#include "resources/recursos.h"
 
 namespace {
 
@@ -335,4 +335,4 @@ void PruebaRecursos::correoDeContacto()
 }
 
 QTEST_MAIN(PruebaRecursos)
-#include "prueba_recursos.moc"
+#include "tst_recursos.moc"

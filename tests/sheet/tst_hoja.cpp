@@ -1,9 +1,9 @@
 // The sheet drawn from syllable strings: glyph places, subtitles, canvas size, the
 // failure path and the scroll bars, on real widgets bound the way the main window binds them.
-#include "../comun/contestador.h"
-#include "alfabeto.h"
-#include "catalogo.h"
-#include "modKatakana.h"
+#include "tests/common/contestador.h"
+#include "transcription/alfabeto.h"
+#include "sheet/catalogo.h"
+#include "sheet/modKatakana.h"
 
 #include <QtTest>
 
@@ -327,4 +327,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaHoja)
-#include "test_hoja.moc"
+#include "tst_hoja.moc"

@@ -1,11 +1,11 @@
 // The main window as a user meets it: typing, Enter and TRANSCRIBIR, refused names,
 // the subtitles check box, copying, the window's size and place, closing.
-#include "../comun/contestador.h"
-#include "../comun/durante_dibujo.h"
-#include "botones.h"
-#include "frmPrincipal.h"
-#include "modKatakana.h"
-#include "modSeparador.h"
+#include "tests/common/contestador.h"
+#include "tests/common/durante_dibujo.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -325,4 +325,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaPrincipal)
-#include "test_principal.moc"
+#include "tst_principal.moc"

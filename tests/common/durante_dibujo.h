@@ -1,6 +1,6 @@
 #pragma once
 // Lets a test act in the middle of a drawing, between two glyphs, as a user can.
-#include "modKatakana.h"
+#include "sheet/modKatakana.h"
 
 #include <QTimer>
 #include <functional>

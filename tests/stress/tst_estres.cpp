@@ -5,14 +5,14 @@
 // and closed, the banner closed, every message box answered. After every step the
 // checks of invariantes.h must hold; a failure names the seed and the step.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "../comun/contestador.h"
-#include "../comun/durante_dibujo.h"
-#include "botones.h"
-#include "conductor.h"
-#include "frmFonetica.h"
-#include "frmPrincipal.h"
-#include "invariantes.h"
-#include "modKatakana.h"
+#include "tests/common/contestador.h"
+#include "tests/common/durante_dibujo.h"
+#include "windows/botones.h"
+#include "tests/stress/conductor.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmPrincipal.h"
+#include "tests/stress/invariantes.h"
+#include "sheet/modKatakana.h"
 
 #include <QElapsedTimer>
 #include <QStyleOptionButton>
@@ -187,4 +187,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaEstres)
-#include "test_estres.moc"
+#include "tst_estres.moc"

@@ -1,14 +1,14 @@
 // The pronunciation notes window as a user meets it from the main window: the rules
 // chosen for a name, the window's size and place, opening it twice, hiding it from
 // the name box, unloading it with VOLVER or the close box.
-#include "../comun/contestador.h"
-#include "../comun/durante_dibujo.h"
-#include "botones.h"
-#include "frmFonetica.h"
-#include "frmPrincipal.h"
-#include "modSeparador.h"
-#include "recursos.h"
-#include "reglas.h"
+#include "tests/common/contestador.h"
+#include "tests/common/durante_dibujo.h"
+#include "windows/botones.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmPrincipal.h"
+#include "transcription/modSeparador.h"
+#include "resources/recursos.h"
+#include "windows/reglas.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -554,4 +554,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaFonetica)
-#include "test_fonetica.moc"
+#include "tst_fonetica.moc"

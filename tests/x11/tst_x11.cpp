@@ -1,8 +1,8 @@
 // The program on a real X server, as a person uses it: a name typed with the keyboard,
 // the sheet on the screen, the picture another program pastes from the clipboard, and
 // the addresses the desktop is asked to open by the mail links and the banner.
-#include "ajustes.h"
-#include "escritorio.h"
+#include "resources/ajustes.h"
+#include "tests/x11/escritorio.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -265,4 +265,4 @@ private slots:
 };
 
 TIROBEL_PRUEBA_X11(PruebaX11)
-#include "prueba_x11.moc"
+#include "tst_x11.moc"

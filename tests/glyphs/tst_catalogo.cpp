@@ -1,6 +1,6 @@
 // Loading glyphs by syllable name: every syllable of the table, and nothing else.
-#include "catalogo.h"
-#include "glifos_esperados.h"
+#include "sheet/catalogo.h"
+#include "tests/glyphs/glifos_esperados.h"
 
 #include <QtTest>
 
@@ -63,4 +63,4 @@ void PruebaCatalogo::rechazaLoQueNoEsUnaSilaba()
 }
 
 QTEST_GUILESS_MAIN(PruebaCatalogo)
-#include "prueba_catalogo.moc"
+#include "tst_catalogo.moc"

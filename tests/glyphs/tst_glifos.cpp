@@ -1,7 +1,7 @@
 // The compiled-in glyph pictures: their look, how the wide ones are built, and
 // the bytes of the stored files.
-#include "catalogo.h"
-#include "glifos_esperados.h"
+#include "sheet/catalogo.h"
+#include "tests/glyphs/glifos_esperados.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,4 +215,4 @@ void PruebaGlifos::soloHayGlifos()
 }
 
 QTEST_GUILESS_MAIN(PruebaGlifos)
-#include "prueba_glifos.moc"
+#include "tst_glifos.moc"

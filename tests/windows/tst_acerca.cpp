@@ -1,12 +1,12 @@
 // The about window as a user meets it from the main window's ACERCA DE button: its
 // texts and looks, the name and version it shows, the two mail links and what the
 // desktop receives from them, and closing it with VOLVER or the close box.
-#include "../comun/contestador.h"
-#include "ajustes.h"
-#include "botones.h"
-#include "frmAcerca.h"
-#include "frmPrincipal.h"
-#include "recursos.h"
+#include "tests/common/contestador.h"
+#include "resources/ajustes.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmPrincipal.h"
+#include "resources/recursos.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -142,7 +142,7 @@ class PruebaAcerca : public QObject {
 
     static QString NombreDelArchivo()
     {
-        return qEnvironmentVariable("TIROBEL_NOMBRE_ESPERADO", QStringLiteral("test_acerca"));
+        return qEnvironmentVariable("TIROBEL_NOMBRE_ESPERADO", QStringLiteral("tst_acerca"));
     }
 
 private slots:
@@ -607,4 +607,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaAcerca)
-#include "test_acerca.moc"
+#include "tst_acerca.moc"

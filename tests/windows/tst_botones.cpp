@@ -1,7 +1,7 @@
 // Drawn buttons on the main window: the hit test, the reliefs and looks, and a click
 // made with the real mouse events.
-#include "botones.h"
-#include "frmPrincipal.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
 
 #include <QtTest>
 
@@ -205,4 +205,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaBotones)
-#include "test_botones.moc"
+#include "tst_botones.moc"

@@ -1,10 +1,10 @@
 // The main window's banner: when it starts, the order and times of its five frames,
 // closing it by its caption or its close box, and the web page its picture opens.
-#include "../comun/contestador.h"
-#include "ajustes.h"
-#include "botones.h"
-#include "frmPrincipal.h"
-#include "recursos.h"
+#include "tests/common/contestador.h"
+#include "resources/ajustes.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
+#include "resources/recursos.h"
 
 #include <QDesktopServices>
 #include <QtTest>
@@ -276,4 +276,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaPublicidad)
-#include "test_banner.moc"
+#include "tst_banner.moc"

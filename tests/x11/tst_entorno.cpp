@@ -1,7 +1,7 @@
 // What the program is started with changes nothing: extra arguments and foreign
 // environment variables leave its window, its layout and its drawing as they are; only
 // the toolkit's own scaling does, and then the windows grow whole and the sheet stays sharp.
-#include "escritorio.h"
+#include "tests/x11/escritorio.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -199,4 +199,4 @@ private slots:
 };
 
 TIROBEL_PRUEBA_X11(PruebaEntorno)
-#include "prueba_entorno.moc"
+#include "tst_entorno.moc"

@@ -1,5 +1,5 @@
-#include "plataforma.h"
-#include "alfabeto.h"
+#include "platform/plataforma.h"
+#include "transcription/alfabeto.h"
 
 #include <QApplication>
 #include <QHash>

@@ -2,11 +2,11 @@
 // transcription: its layout, the margins and their check boxes, the keys the margin
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
-#include "../comun/contestador.h"
-#include "botones.h"
-#include "frmImprimir.h"
-#include "frmPrincipal.h"
-#include "impresion.h"
+#include "tests/common/contestador.h"
+#include "windows/botones.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
 
 #include <QFileDialog>
 #include <QPainter>
@@ -838,4 +838,4 @@ private slots:
 };
 
 QTEST_MAIN(PruebaImprimir)
-#include "test_imprimir.moc"
+#include "tst_imprimir.moc"
