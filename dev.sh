@@ -42,6 +42,11 @@ compilar() {
   cmake --build "$dir" -j "$JOBS"
 }
 
+# Every C++ file as .clang-format lays it out.
+formato() {
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+}
+
 probar() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$JOBS" "${@:2}"
 }
@@ -59,6 +64,7 @@ case "${1:-}" in
       probar "$BUILD" "${@:2}"
       exit
     fi
+    formato
     probar "$BUILD"
     # The same tests again with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
     # with the fuzzers, each run for a short time; the package and X server groups test

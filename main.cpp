@@ -1,6 +1,6 @@
-#include "windows/frmPrincipal.h"
 #include "platform/plataforma.h"
 #include "resources/recursos.h"
+#include "windows/frmPrincipal.h"
 
 #include <QApplication>
 

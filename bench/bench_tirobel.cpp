@@ -2,11 +2,11 @@
 //   start-up of the main window      against an empty widget of the same size;
 //   transcribing and drawing a name  against painting its glyphs straight into a QImage;
 //   splitting names into syllables   on its own.
-#include "transcription/alfabeto.h"
 #include "sheet/catalogo.h"
-#include "windows/frmPrincipal.h"
 #include "sheet/modKatakana.h"
+#include "transcription/alfabeto.h"
 #include "transcription/modSeparador.h"
+#include "windows/frmPrincipal.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -88,8 +88,9 @@ BENCHMARK(DibujarSuelo)->Unit(benchmark::kMillisecond);
 
 void SepararNombres(benchmark::State& estado)
 {
-    const QStringList nombres = {"Juan", "María José", "Guillermo Martorell", "Iñaki", "Xavier", "Wenceslao",
-                                 "Raquel Márquez", "Begoña", "Cristina", NombreLargo};
+    const QStringList nombres = {"Juan",     "María José", "Guillermo Martorell", "Iñaki",
+                                 "Xavier",   "Wenceslao",  "Raquel Márquez",      "Begoña",
+                                 "Cristina", NombreLargo};
     for (auto _ : estado)
         for (const QString& n : nombres) {
             QString copia = n;
@@ -100,7 +101,7 @@ void SepararNombres(benchmark::State& estado)
 }
 BENCHMARK(SepararNombres);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define EXIGIR(condicion)                                                    \
-    do {                                                                     \
-        if (!(condicion)) {                                                  \
-            std::fprintf(stderr, "invariant broken: %s\n", #condicion);     \
-            std::abort();                                                    \
-        }                                                                    \
+#define EXIGIR(condicion)                                                                                              \
+    do {                                                                                                               \
+        if (!(condicion)) {                                                                                            \
+            std::fprintf(stderr, "invariant broken: %s\n", #condicion);                                                \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)

@@ -2,11 +2,11 @@
 // sheet drawing on an offscreen window. Each one must either draw exactly the sheet
 // it asks for, or take the failure path at the syllable where it goes wrong: one
 // beep, one warning over what was drawn so far, the reset. Never anything else.
-#include "tests/stress/modelo_hoja.h"
-#include "transcription/alfabeto.h"
 #include "fuzz/exigir.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
+#include "tests/stress/modelo_hoja.h"
+#include "transcription/alfabeto.h"
 #include "transcription/modSeparador.h"
 
 #include <QApplication>
@@ -26,14 +26,14 @@ namespace {
 
 // The glyph names and, for the rest, what a malformed string can hold.
 const char* const Glifos[] = {
-    "A", "BA", "BE", "BI", "BO", "BU", "CHA", "CHE", "CHI", "CHO", "CHU", "DA", "DE", "DI", "DO", "DU", "E",
-    "FA", "FE", "FI", "FO", "FU", "GA", "GE", "GI", "GO", "GU", "HA", "HE", "HI", "HO", "HU", "I", "JA",
-    "JE", "JI", "JO", "JU", "KA", "KE", "KI", "KO", "KU", "MA", "ME", "MI", "MO", "MU", "N", "NA", "NE",
-    "NI", "NO", "NU", "NYA", "NYE", "NYI", "NYO", "NYU", "O", "PA", "PE", "PI", "PO", "PU", "RA", "RE",
-    "RI", "RO", "RU", "SA", "SE", "SHI", "SO", "SU", "TA", "TE", "TI", "TO", "TU", "U"};
+    "A",  "BA", "BE", "BI",  "BO",  "BU",  "CHA", "CHE", "CHI", "CHO", "CHU", "DA", "DE", "DI", "DO", "DU", "E",
+    "FA", "FE", "FI", "FO",  "FU",  "GA",  "GE",  "GI",  "GO",  "GU",  "HA",  "HE", "HI", "HO", "HU", "I",  "JA",
+    "JE", "JI", "JO", "JU",  "KA",  "KE",  "KI",  "KO",  "KU",  "MA",  "ME",  "MI", "MO", "MU", "N",  "NA", "NE",
+    "NI", "NO", "NU", "NYA", "NYE", "NYI", "NYO", "NYU", "O",   "PA",  "PE",  "PI", "PO", "PU", "RA", "RE", "RI",
+    "RO", "RU", "SA", "SE",  "SHI", "SO",  "SU",  "TA",  "TE",  "TI",  "TO",  "TU", "U"};
 constexpr int NumGlifos = int(std::size(Glifos));
-const char* const Ajenas[] = {"SI", "GUE", "X", "ka", "KA ", " KA", "YA", "TSU", "NN", "  ", "\xc3\x81",
-                              "A B", "../A", "A/", ":/glifos/A", "glifos/KA", "HU\t", "Ñ"};
+const char* const Ajenas[] = {"SI", "GUE",      "X",   "ka",   "KA ", " KA",        "YA",        "TSU",  "NN",
+                              "  ", "\xc3\x81", "A B", "../A", "A/",  ":/glifos/A", "glifos/KA", "HU\t", "Ñ"};
 // Letters for the names, as the transcription's fuzzer picks them.
 const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÜÑáéíóúüñaeglnoqru     -'1ç";
 constexpr int NumLetras = int(std::size(Letras)) - 1;
@@ -187,13 +187,10 @@ void ComprobarDibujo(const QImage& imagen, const modeloHoja::Hoja& m, bool subti
         EXIGIR(hoja == esperada);
 }
 
-} // namespace
+}  // namespace
 
 // Fontconfig keeps what it allocates for the first text it lays out for good.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

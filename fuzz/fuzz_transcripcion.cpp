@@ -39,10 +39,7 @@ QString Texto(const uint8_t* datos, size_t tamano)
     return texto;
 }
 
-bool EsVocalLlana(QChar c)
-{
-    return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
-}
+bool EsVocalLlana(QChar c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
 
 void Separar(const QString& texto)
 {
@@ -56,12 +53,11 @@ void Separar(const QString& texto)
     if (argumento.size() <= 254) {
         // Fully walked: only a vowel right after Q can leave its group open.
         EXIGIR(strGrupo.isEmpty()
-               || (strGrupo.size() >= 2 && strGrupo.at(strGrupo.size() - 2) == u'Q'
-                   && EsVocalLlana(strGrupo.back())));
+               || (strGrupo.size() >= 2 && strGrupo.at(strGrupo.size() - 2) == u'Q' && EsVocalLlana(strGrupo.back())));
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {

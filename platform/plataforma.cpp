@@ -13,8 +13,8 @@ namespace modPlataforma {
 
 namespace {
 
-int intBombeos = 0;                     // pumps and modal boxes now running
-QList<QPointer<QWidget>> descargadas;   // unloaded windows waiting to be deleted
+int intBombeos = 0;                    // pumps and modal boxes now running
+QList<QPointer<QWidget>> descargadas;  // unloaded windows waiting to be deleted
 
 void Purgar()
 {
@@ -35,16 +35,19 @@ struct Bombeo {
     }
 };
 
-} // namespace
+}  // namespace
 
 QColor Color(quint32 codigo)
 {
     if (codigo & 0x80000000u) {
         const QPalette paleta = QApplication::palette();
         switch (codigo & 0xFFu) {
-        case 5: return paleta.color(QPalette::Base);
-        case 8: return paleta.color(QPalette::Text);
-        default: return paleta.color(QPalette::Window);
+        case 5:
+            return paleta.color(QPalette::Base);
+        case 8:
+            return paleta.color(QPalette::Text);
+        default:
+            return paleta.color(QPalette::Window);
         }
     }
     return QColor(codigo & 0xFF, (codigo >> 8) & 0xFF, (codigo >> 16) & 0xFF);
@@ -131,4 +134,4 @@ void InstalarPitido()
     modVarios::EstablecerPitido([] { QApplication::beep(); });
 }
 
-} // namespace modPlataforma
+}  // namespace modPlataforma

@@ -37,21 +37,37 @@ public:
     float Top() const { return t; }
     float Width() const { return w; }
     float Height() const { return h; }
-    void setLeft(float v) { l = v; aplicar(); }
-    void setTop(float v) { t = v; aplicar(); }
-    void setWidth(float v) { w = v; aplicar(); }
-    void setHeight(float v) { h = v; aplicar(); }
+    void setLeft(float v)
+    {
+        l = v;
+        aplicar();
+    }
+    void setTop(float v)
+    {
+        t = v;
+        aplicar();
+    }
+    void setWidth(float v)
+    {
+        w = v;
+        aplicar();
+    }
+    void setHeight(float v)
+    {
+        h = v;
+        aplicar();
+    }
     void Move(float left, float top, float width, float height)
     {
-        l = left; t = top; w = width; h = height;
+        l = left;
+        t = top;
+        w = width;
+        h = height;
         aplicar();
     }
 
 private:
-    void aplicar()
-    {
-        this->setGeometry(APixeles(l), APixeles(t), std::max(0, APixeles(w)), std::max(0, APixeles(h)));
-    }
+    void aplicar() { this->setGeometry(APixeles(l), APixeles(t), std::max(0, APixeles(w)), std::max(0, APixeles(h))); }
     float l = 0, t = 0, w = 0, h = 0;
 };
 
@@ -84,4 +100,4 @@ void Descargar(QWidget* ventana);
 // Installs QApplication::beep as the sound of the program's beep.
 void InstalarPitido();
 
-} // namespace modPlataforma
+}  // namespace modPlataforma

@@ -7,7 +7,7 @@ namespace modRecursos {
 
 namespace {
 constexpr int intTamañosIcono[] = {16, 32, 48, 64, 128, 256};
-}
+}  // namespace
 
 QString CargarTexto(int numero)
 {
@@ -50,9 +50,6 @@ QIcon IconoPrograma()
     return icono;
 }
 
-QImage ImagenIcono()
-{
-    return QImage(QStringLiteral(":/icono/acerca.bmp"), "BMP");
-}
+QImage ImagenIcono() { return QImage(QStringLiteral(":/icono/acerca.bmp"), "BMP"); }
 
-} // namespace modRecursos
+}  // namespace modRecursos

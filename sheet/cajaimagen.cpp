@@ -6,7 +6,7 @@
 
 using namespace modPlataforma;
 
-CajaImagen::CajaImagen(QWidget* padre) : EnTwips<QWidget>(padre) {}
+CajaImagen::CajaImagen(QWidget* padre) : EnTwips<QWidget>(padre) { }
 
 void CajaImagen::setBackColor(quint32 codigo)
 {
@@ -14,17 +14,17 @@ void CajaImagen::setBackColor(quint32 codigo)
     update();
 }
 
-void CajaImagen::setForeColor(quint32 codigo)
-{
-    colorTexto = codigo;
-}
+void CajaImagen::setForeColor(quint32 codigo) { colorTexto = codigo; }
 
 int CajaImagen::AnchoBorde() const
 {
     switch (borde) {
-    case Borde::Simple: return 1;
-    case Borde::Hundido: return 2;
-    default: return 0;
+    case Borde::Simple:
+        return 1;
+    case Borde::Hundido:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -66,8 +66,9 @@ void CajaImagen::ajustarImagen()
         || fisico.height() > imagen.height() || sobra) {
         // A sheet grows one glyph at a time: doubling keeps that from copying it every time.
         const QSize antes = imagen.isNull() || sobra ? QSize(0, 0) : imagen.size();
-        const QSize capacidad = fisico.expandedTo(QSize(fisico.width() > antes.width() ? antes.width() * 2 : antes.width(),
-                                                        fisico.height() > antes.height() ? antes.height() * 2 : antes.height()));
+        const QSize capacidad =
+            fisico.expandedTo(QSize(fisico.width() > antes.width() ? antes.width() * 2 : antes.width(),
+                                    fisico.height() > antes.height() ? antes.height() * 2 : antes.height()));
         QImage nueva(capacidad.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         nueva.setDevicePixelRatio(dpr);
         nueva.fill(fondo);
@@ -133,8 +134,9 @@ void CajaImagen::Print(const QString& texto)
         p.setFont(font());
         p.setPen(Color(colorTexto));
         p.drawText(punto + QPointF(0, fm.ascent()), texto);
-        update(QRectF(punto + QPointF(AnchoBorde(), AnchoBorde()),
-                      QSizeF(fm.horizontalAdvance(texto), fm.height())).toAlignedRect().adjusted(-2, -2, 2, 2));
+        update(QRectF(punto + QPointF(AnchoBorde(), AnchoBorde()), QSizeF(fm.horizontalAdvance(texto), fm.height()))
+                   .toAlignedRect()
+                   .adjusted(-2, -2, 2, 2));
     }
     CurrentX = 0;
     CurrentY += TextHeight(texto);
@@ -145,10 +147,7 @@ double CajaImagen::TextWidth(const QString& texto) const
     return ATwips(QFontMetricsF(font()).horizontalAdvance(texto));
 }
 
-double CajaImagen::TextHeight(const QString&) const
-{
-    return ATwips(QFontMetricsF(font()).height());
-}
+double CajaImagen::TextHeight(const QString&) const { return ATwips(QFontMetricsF(font()).height()); }
 
 void CajaImagen::setPicture(const QImage& dibujo)
 {

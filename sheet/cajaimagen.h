@@ -53,7 +53,7 @@ private:
     QWidget* interior = nullptr;
     bool autoRedraw = false;
     bool autoSize = false;
-    QImage imagen;        // may be larger than the box: it grows by doubling
-    QSize tamVisible;     // logical size of the part that belongs to the box
+    QImage imagen;     // may be larger than the box: it grows by doubling
+    QSize tamVisible;  // logical size of the part that belongs to the box
     QImage dibujoMostrado;
 };

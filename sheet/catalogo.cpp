@@ -4,8 +4,7 @@ namespace modKatakana {
 
 GlifoInexistente::GlifoInexistente(const QString& nombre)
     : std::runtime_error(QStringLiteral("No hay glifo para la sílaba \"%1\"").arg(nombre).toStdString())
-{
-}
+{ }
 
 namespace {
 
@@ -22,7 +21,7 @@ bool EsNombreDeGlifo(const QString& nombre)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QImage CargarGlifo(const QString& nombre)
 {
@@ -34,4 +33,4 @@ QImage CargarGlifo(const QString& nombre)
     return glifo;
 }
 
-} // namespace modKatakana
+}  // namespace modKatakana

@@ -15,4 +15,4 @@ public:
 // (40 x 40 or 60 x 40 pixels). Throws GlifoInexistente for any other name.
 QImage CargarGlifo(const QString& nombre);
 
-} // namespace modKatakana
+}  // namespace modKatakana

@@ -1,6 +1,6 @@
 #include "sheet/modKatakana.h"
-#include "transcription/alfabeto.h"
 #include "sheet/catalogo.h"
+#include "transcription/alfabeto.h"
 #include "transcription/modSeparador.h"
 
 #include <cmath>
@@ -38,20 +38,19 @@ qint16 Entero16(double v)
 }
 
 // Top of a line: the product is 16-bit, so line 30 (32850 twips) cannot be drawn.
-qint32 TopDeLinea(quint8 linea)
-{
-    return Entero16(static_cast<qint32>(linea) * AlturaLinea);
-}
+qint32 TopDeLinea(quint8 linea) { return Entero16(static_cast<qint32>(linea) * AlturaLinea); }
 
-} // namespace
+}  // namespace
 
 void Enlazar(const Hoja& controles)
 {
     h = controles;
     if (h.bdhPicContenedor)
-        QObject::connect(h.bdhPicContenedor, &QScrollBar::valueChanged, h.bdhPicContenedor, [] { bdhPicContenedor_Change(); });
+        QObject::connect(h.bdhPicContenedor, &QScrollBar::valueChanged, h.bdhPicContenedor,
+                         [] { bdhPicContenedor_Change(); });
     if (h.bdvPicContenedor)
-        QObject::connect(h.bdvPicContenedor, &QScrollBar::valueChanged, h.bdvPicContenedor, [] { bdvPicContenedor_Change(); });
+        QObject::connect(h.bdvPicContenedor, &QScrollBar::valueChanged, h.bdvPicContenedor,
+                         [] { bdvPicContenedor_Change(); });
 }
 
 bool Dibujando() { return bolDibujando; }
@@ -183,4 +182,4 @@ void bdvPicContenedor_Change()
     h.picDondeDibujar->setTop(-((h.picContenedor->Height() / 12) * h.bdvPicContenedor->value()));
 }
 
-} // namespace modKatakana
+}  // namespace modKatakana

@@ -36,9 +36,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline const QString strTextoErrorDibujo = QStringLiteral(
-    "Ha ocurrido un error.\rRevisa si tu nombre está bien escrito\r"
-    "En el caso de ser extranjero, éste debe respetar la fonética española.");
+inline const QString strTextoErrorDibujo =
+    QStringLiteral("Ha ocurrido un error.\rRevisa si tu nombre está bien escrito\r"
+                   "En el caso de ser extranjero, éste debe respetar la fonética española.");
 inline const QString strTituloError = QStringLiteral("Error al transcribir");
 
 void DibujarNombre(QString silabas);
@@ -57,4 +57,4 @@ void CancelarDibujo();
 // The drawing under way has been stopped (by a reset) and is only waiting to return.
 bool DibujoCancelado();
 
-} // namespace modKatakana
+}  // namespace modKatakana

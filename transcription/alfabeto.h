@@ -19,4 +19,4 @@ void Pitido();
 void EstablecerPitido(void (*sonido)());
 extern long lngPitidos;
 
-} // namespace modVarios
+}  // namespace modVarios

@@ -36,10 +36,7 @@ QString Letra(const QString& texto, int posicion)
 }
 
 // Romaji followed by the separator, as the rules that end a syllable write it.
-QString Silaba(const char* romaji)
-{
-    return QLatin1String(romaji) + Separador;
-}
+QString Silaba(const char* romaji) { return QLatin1String(romaji) + Separador; }
 
 // One character at a time, so the text keeps its length: ß stays ß.
 QString Mayusculas(QString texto)
@@ -61,18 +58,12 @@ QString RecortarBlancos(const QString& texto)
     return texto.mid(inicio, fin - inicio);
 }
 
-bool EsVocalCopia(QString texto)
-{
-    return EsVocal(texto);
-}
+bool EsVocalCopia(QString texto) { return EsVocal(texto); }
 
 // A jump cannot carry an 8-bit position past 255.
-void Avanzar(quint8& pos, int pasos)
-{
-    pos = quint8(qMin(int(pos) + pasos, PosicionMaxima));
-}
+void Avanzar(quint8& pos, int pasos) { pos = quint8(qMin(int(pos) + pasos, PosicionMaxima)); }
 
-} // namespace
+}  // namespace
 
 bool EsVocal(QString& texto)
 {
@@ -101,7 +92,7 @@ void SepararSilabas(QString& nombre)
 {
     strNombre = nombre;
     nombre = Mayusculas(nombre);
-    QString anterior = L;   // matches none of the look-behind tests
+    QString anterior = L;  // matches none of the look-behind tests
     strSilabas.clear();
     strGrupo.clear();
     nombre = RecortarBlancos(nombre);
@@ -294,4 +285,4 @@ void ConvertirLetra(QString& letra, QString& siguiente, QString& grupo, quint8& 
         letra.chop(1);
 }
 
-} // namespace modSeparador
+}  // namespace modSeparador

@@ -22,4 +22,4 @@ void ConvertirLetra(QString& letra, QString& siguiente, QString& grupo, quint8& 
 // wants to watch the grouping.
 extern void (*fnGrupoObservado)(const QString& grupo);
 
-} // namespace modSeparador
+}  // namespace modSeparador

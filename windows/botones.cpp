@@ -12,6 +12,8 @@ namespace {
 constexpr quint32 Gris = ColorEtiquetaInactiva, FondoGris = ColorFondoInactivo;
 constexpr quint32 Amarillo = ColorEtiquetaActiva, FondoRosa = ColorFondoActivo;
 
+// One button to a row, as the layout tables have them.
+// clang-format off
 const std::vector<DatosBoton> botonesPrincipal = {
     {0, {2640, 1035, 1695, 375}, {2640, 1095, 1695, 255}, {2685, 1035, 4275, 1035}, {2640, 1080, 2640, 1360},
      {2640, 1075, 2680, 1035}, 9.75, Gris, FondoGris, u"TRANSCRIBIR", u"Transcribir tu nombre"},
@@ -44,16 +46,21 @@ const std::vector<DatosBoton> botonesAcerca = {
     {5, {1380, 5425, 1695, 375}, {1380, 5500, 1695, 255}, {1425, 5425, 3015, 5425}, {1380, 5470, 1380, 5750},
      {1380, 5465, 1420, 5425}, 9.75, Amarillo, FondoRosa, u"VOLVER", u"Vuelve a la ventana principal"},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
 const std::vector<DatosBoton>& DatosBotones(Ventana ventana)
 {
     switch (ventana) {
-    case Ventana::Principal: return botonesPrincipal;
-    case Ventana::Fonetica: return botonesFonetica;
-    case Ventana::Imprimir: return botonesImprimir;
-    case Ventana::Acerca: break;
+    case Ventana::Principal:
+        return botonesPrincipal;
+    case Ventana::Fonetica:
+        return botonesFonetica;
+    case Ventana::Imprimir:
+        return botonesImprimir;
+    case Ventana::Acerca:
+        break;
     }
     return botonesAcerca;
 }
@@ -82,4 +89,4 @@ void ActivarBotones(bool activar)
     }
 }
 
-} // namespace modVarios
+}  // namespace modVarios

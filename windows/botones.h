@@ -6,9 +6,9 @@
 // A window that has drawn buttons keeps their parts in five maps named shpBotón,
 // lneTopBotón, lneIzqBotón, lneEsqBotón and lblBotón; the operations below reach them
 // through the window, so the same code serves every window.
+#include "platform/plataforma.h"
 #include "transcription/alfabeto.h"
 #include "windows/controles.h"
-#include "platform/plataforma.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -33,16 +33,16 @@ enum class Ventana { Principal, Fonetica, Imprimir, Acerca };
 // Design-time geometry and colours of one button, in twips.
 struct DatosBoton {
     int indice;
-    float forma[4];        // Left, Top, Width, Height of shpBotón
-    float etiqueta[4];     // of lblBotón
-    float lineaTop[4];     // X1, Y1, X2, Y2 of lneTopBotón
+    float forma[4];     // Left, Top, Width, Height of shpBotón
+    float etiqueta[4];  // of lblBotón
+    float lineaTop[4];  // X1, Y1, X2, Y2 of lneTopBotón
     float lineaIzq[4];
     float lineaEsq[4];
-    double puntos;         // caption font size
+    double puntos;  // caption font size
     quint32 colorEtiqueta;
     quint32 colorFondo;
     const char16_t* texto;
-    const char16_t* ayuda;  // tooltip of the caption
+    const char16_t* ayuda;               // tooltip of the caption
     const char16_t* mostrado = nullptr;  // the caption's lines as the label shows them
 };
 const std::vector<DatosBoton>& DatosBotones(Ventana ventana);
@@ -211,4 +211,4 @@ private:
     V* v;
 };
 
-} // namespace modVarios
+}  // namespace modVarios

@@ -40,4 +40,4 @@ void EjecutarComando(int n, QWidget* ventana)
     }
 }
 
-} // namespace modVarios
+}  // namespace modVarios

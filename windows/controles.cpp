@@ -16,7 +16,8 @@ bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
         // Only character keys are typed; Tab moves the focus and Delete edits.
         if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
             return false;
-        texto = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
+        texto =
+            (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
     } else if (e->type() == QEvent::InputMethod) {
         texto = static_cast<QInputMethodEvent*>(e)->commitString();
     }
@@ -142,14 +143,14 @@ void Forma::paintEvent(QPaintEvent*)
     }
 }
 
-Linea::Linea(QWidget* padre) : QWidget(padre)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+Linea::Linea(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Linea::setPuntos(float nx1, float ny1, float nx2, float ny2)
 {
-    x1 = nx1; y1 = ny1; x2 = nx2; y2 = ny2;
+    x1 = nx1;
+    y1 = ny1;
+    x2 = nx2;
+    y2 = ny2;
     aplicar();
 }
 

@@ -1,8 +1,8 @@
 #include "windows/frmAcerca.h"
 #include "resources/ajustes.h"
+#include "resources/recursos.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
-#include "resources/recursos.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -52,17 +52,14 @@ void Encajar(Etiqueta* lbl)
 }
 
 // The running program's file name, without folder and extension.
-QString NombreEjecutable()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString NombreEjecutable() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 QString Codificado(const QString& campo, const QByteArray& libres = QByteArray())
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(campo, libres));
 }
 
-} // namespace
+}  // namespace
 
 frmAcerca* frmAcerca::Instancia() { return instancia; }
 
@@ -175,8 +172,7 @@ void frmAcerca::EnviarCorreo(const QString& destinatario, const QString& asunto,
         const QUrl enlace = UrlCorreo(destinatario, asunto, cuerpo);
         if (enlace.isValid())
             QDesktopServices::openUrl(enlace);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void frmAcerca::lblCorreo_Click()

@@ -1,7 +1,7 @@
 #include "windows/frmFonetica.h"
+#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
-#include "transcription/modSeparador.h"
 #include "windows/reglas.h"
 
 #include <QCloseEvent>
@@ -15,7 +15,7 @@ QPointer<frmFonética> instancia;
 
 constexpr quint32 ColorNombreJap = 0x0080C0FF;
 
-} // namespace
+}  // namespace
 
 frmFonética* frmFonética::Instancia() { return instancia; }
 
@@ -92,10 +92,7 @@ void frmFonética::Mostrar()
     }
 }
 
-void frmFonética::Ocultar()
-{
-    Cargar()->hide();
-}
+void frmFonética::Ocultar() { Cargar()->hide(); }
 
 void frmFonética::Form_Load()
 {

@@ -59,7 +59,7 @@ QCheckBox* CasillaCentrar(QWidget* padre, float top, const QString& ayuda)
 
 bool Marcada(const QCheckBox* chk) { return chk->checkState() == Qt::Checked; }
 
-} // namespace
+}  // namespace
 
 frmImprimir* frmImprimir::Instancia() { return instancia; }
 

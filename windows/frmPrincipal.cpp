@@ -1,11 +1,11 @@
 #include "windows/frmPrincipal.h"
 #include "resources/ajustes.h"
+#include "resources/recursos.h"
+#include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
+#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmFonetica.h"
-#include "sheet/modKatakana.h"
-#include "transcription/modSeparador.h"
-#include "resources/recursos.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +18,7 @@ using namespace modPlataforma;
 
 namespace modVarios {
 bool bolTranscribiendo = false;
-}
+}  // namespace modVarios
 
 namespace {
 
@@ -27,7 +27,6 @@ frmPrincipal* instancia = nullptr;
 const QString strTextoNombreInvalido = QStringLiteral(
     "Ha ocurrido un error.\rComprueba que has usado caracteres alfabéticos (A-Z) y borra todos los signos de "
     "puntuación que pueda haber.");
-
 
 Etiqueta* Rotulo(QWidget* padre, float l, float t, float w, float h, const QString& texto)
 {
@@ -83,7 +82,7 @@ bool SoloBlancos(const QString& texto)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 frmPrincipal* frmPrincipal::Instancia() { return instancia; }
 
@@ -294,7 +293,8 @@ void frmPrincipal::IniciarPublicidad()
 
 void frmPrincipal::tmrPublicidad_Timer()
 {
-    imgPublicidad->setPixmap(QPixmap::fromImage(modRecursos::CargarMarco(QStringLiteral("+PUBLI%1").arg(bytPublicidad))));
+    imgPublicidad->setPixmap(
+        QPixmap::fromImage(modRecursos::CargarMarco(QStringLiteral("+PUBLI%1").arg(bytPublicidad))));
     bytPublicidad = bytPublicidad + 1 > 4 ? 0 : bytPublicidad + 1;
     if (bytPublicidad == 1)
         tmrPublicidad->setInterval(1800);
@@ -311,10 +311,7 @@ void frmPrincipal::CerrarPublicidad()
     tmrPublicidad->stop();
 }
 
-void frmPrincipal::imgPublicidad_Click()
-{
-    QDesktopServices::openUrl(QUrl(modAjustes::strDireccionPublicidad));
-}
+void frmPrincipal::imgPublicidad_Click() { QDesktopServices::openUrl(QUrl(modAjustes::strDireccionPublicidad)); }
 
 void frmPrincipal::Form_Resize()
 {

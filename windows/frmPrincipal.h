@@ -48,8 +48,8 @@ public:
     bool bolPublicidadDesactivada = false;
     quint8 bytPublicidad = 0;
 
-    void Transcribir();            // command 1
-    void CopiarAlPortapapeles();   // command 4
+    void Transcribir();           // command 1
+    void CopiarAlPortapapeles();  // command 4
     void txtNombre_Change();
     void txtNombre_KeyPress(qint16& codigo);
     void chkSubtítulos_Click();
@@ -76,4 +76,4 @@ private:
 namespace modVarios {
 // A transcription's splitting and drawing are under way.
 extern bool bolTranscribiendo;
-} // namespace modVarios
+}  // namespace modVarios

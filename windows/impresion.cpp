@@ -1,14 +1,14 @@
 #include "windows/impresion.h"
+#include "platform/plataforma.h"
 #include "transcription/alfabeto.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
-#include "platform/plataforma.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <cmath>
@@ -19,16 +19,16 @@ using namespace modPlataforma;
 namespace modVarios {
 
 const QString strTituloErrorImpresion = QStringLiteral("Error al imprimir");
-const QString strTextoSinImpresora = QStringLiteral(
-    "No hay ninguna impresora instalada, así que la hoja no se puede imprimir.\r"
-    "¿Quieres guardarla como documento PDF para imprimirla más tarde?");
-const QString strTextoErrorImpresora = QStringLiteral(
-    "La impresora ha informado de un error y la hoja no se ha impreso.\r"
-    "Comprueba que está encendida, conectada y con papel, y vuelve a intentarlo.");
+const QString strTextoSinImpresora =
+    QStringLiteral("No hay ninguna impresora instalada, así que la hoja no se puede imprimir.\r"
+                   "¿Quieres guardarla como documento PDF para imprimirla más tarde?");
+const QString strTextoErrorImpresora =
+    QStringLiteral("La impresora ha informado de un error y la hoja no se ha impreso.\r"
+                   "Comprueba que está encendida, conectada y con papel, y vuelve a intentarlo.");
 
-const QString strTextoMargenFueraDeRango = QStringLiteral(
-    "Los márgenes son demasiado grandes para imprimir: no pueden pasar de 32767 cm.\r"
-    "No se ha impreso nada; escribe unos márgenes más pequeños.");
+const QString strTextoMargenFueraDeRango =
+    QStringLiteral("Los márgenes son demasiado grandes para imprimir: no pueden pasar de 32767 cm.\r"
+                   "No se ha impreso nada; escribe unos márgenes más pequeños.");
 
 QString TextoErrorPdf(const QString& archivo)
 {
@@ -91,19 +91,16 @@ void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 to
         Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));
 }
 
-} // namespace
+}  // namespace
 
-float EnMilimetros(float twips)
-{
-    return static_cast<float>(twips / TwipsPorMilimetro);
-}
+float EnMilimetros(float twips) { return static_cast<float>(twips / TwipsPorMilimetro); }
 
 qint16 MilimetrosEnteros(float twips)
 {
     // No sheet comes near 32767 mm (over 30 m); the bounds only keep the cast defined.
     const double mm = Redondear(EnMilimetros(twips));
-    return static_cast<qint16>(std::clamp(mm, double(std::numeric_limits<qint16>::min()),
-                                          double(std::numeric_limits<qint16>::max())));
+    return static_cast<qint16>(
+        std::clamp(mm, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }
 
 qint16 CalcularMargen(qint16 imagen, qint16 papel)
@@ -173,9 +170,6 @@ void ImprimirImagen(qint16 left, qint16 top)
         Aviso(ventana, strTituloErrorImpresion, strTextoErrorImpresora);
 }
 
-void EstablecerImpresora(ProveedorImpresora nuevo)
-{
-    proveedor = std::move(nuevo);
-}
+void EstablecerImpresora(ProveedorImpresora nuevo) { proveedor = std::move(nuevo); }
 
-} // namespace modVarios
+}  // namespace modVarios

@@ -46,4 +46,4 @@ extern const QString strTextoErrorImpresora;
 extern const QString strTextoMargenFueraDeRango;
 QString TextoErrorPdf(const QString& archivo);
 
-} // namespace modVarios
+}  // namespace modVarios

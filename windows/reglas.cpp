@@ -1,7 +1,7 @@
 #include "windows/reglas.h"
-#include "windows/frmFonetica.h"
 #include "platform/plataforma.h"
 #include "resources/recursos.h"
+#include "windows/frmFonetica.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -30,7 +30,7 @@ bool HayHAspirada(const QString& texto)
     return antes != u'S' && antes != u'C';
 }
 
-} // namespace
+}  // namespace
 
 Reglas ElegirReglas(const QString& texto)
 {
@@ -112,4 +112,4 @@ void MostrarReglas(const QString& texto)
     v->lblBotón.at(5)->setTop(Sumar16(g, 1755));
 }
 
-} // namespace modVarios
+}  // namespace modVarios

@@ -29,4 +29,4 @@ quint8 LineasDeRegla(double anchoTexto, double anchoEtiqueta);
 // 16-bit sum, rounded half to even; held at the limits instead of wrapping round.
 qint16 Sumar16(qint16 a, double b);
 
-} // namespace modVarios
+}  // namespace modVarios

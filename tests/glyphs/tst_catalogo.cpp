@@ -19,8 +19,7 @@ void PruebaCatalogo::cargaCadaSilabaConSuTamano_data()
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QSize>("tamano");
     for (const GlifoEsperado& g : glifosEsperados)
-        QTest::newRow(g.nombre) << QString::fromLatin1(g.nombre)
-                                << (g.grande ? QSize(60, 40) : QSize(40, 40));
+        QTest::newRow(g.nombre) << QString::fromLatin1(g.nombre) << (g.grande ? QSize(60, 40) : QSize(40, 40));
 }
 
 void PruebaCatalogo::cargaCadaSilabaConSuTamano()

@@ -10,10 +10,7 @@
 
 namespace {
 
-bool EsBlanco(const QImage& glifo, int x, int y)
-{
-    return glifo.pixel(x, y) == qRgb(255, 255, 255);
-}
+bool EsBlanco(const QImage& glifo, int x, int y) { return glifo.pixel(x, y) == qRgb(255, 255, 255); }
 
 int NegrosEnColumnas(const QImage& glifo, int desde, int hasta)
 {
@@ -51,7 +48,7 @@ quint16 Leer16(const QByteArray& bytes, int posicion)
     return qFromLittleEndian<quint16>(bytes.constData() + posicion);
 }
 
-} // namespace
+}  // namespace
 
 class PruebaGlifos : public QObject {
     Q_OBJECT
@@ -82,8 +79,7 @@ void PruebaGlifos::soloCuatroGrises()
             const int gris = qRed(p);
             if (qAlpha(p) != 255 || qGreen(p) != gris || qBlue(p) != gris
                 || (gris != 0 && gris != 51 && gris != 153 && gris != 255))
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3")
-                                     .arg(x).arg(y).arg(p, 8, 16, QChar('0'))));
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3").arg(x).arg(y).arg(p, 8, 16, QChar('0'))));
         }
     }
 }
@@ -183,12 +179,12 @@ void PruebaGlifos::archivoBmpSinComprimir()
 
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(Leer32(bytes, 2), quint32(bytes.size()));
-    QCOMPARE(Leer32(bytes, 14), quint32(40)); // BITMAPINFOHEADER
+    QCOMPARE(Leer32(bytes, 14), quint32(40));  // BITMAPINFOHEADER
     QCOMPARE(qint32(Leer32(bytes, 18)), ancho);
     QCOMPARE(qAbs(qint32(Leer32(bytes, 22))), 40);
     QCOMPARE(Leer16(bytes, 26), quint16(1));
     QCOMPARE(Leer16(bytes, 28), quint16(8));
-    QCOMPARE(Leer32(bytes, 30), quint32(0)); // BI_RGB
+    QCOMPARE(Leer32(bytes, 30), quint32(0));  // BI_RGB
     QCOMPARE(Leer32(bytes, 38), pixelesPorMetro);
     QCOMPARE(Leer32(bytes, 42), pixelesPorMetro);
     const quint32 coloresUsados = Leer32(bytes, 46);

@@ -19,10 +19,7 @@ quint32 LeerU32(const QByteArray& b, int pos)
     return v;
 }
 
-quint16 LeerU16(const QByteArray& b, int pos)
-{
-    return quint16(quint8(b.at(pos)) | (quint8(b.at(pos + 1)) << 8));
-}
+quint16 LeerU16(const QByteArray& b, int pos) { return quint16(quint8(b.at(pos)) | (quint8(b.at(pos + 1)) << 8)); }
 
 QByteArray LeerArchivo(const QString& ruta)
 {
@@ -39,7 +36,7 @@ bool EnExampleOrg(const QString& anfitrion)
     return a == u"example.org" || a.endsWith(u".example.org");
 }
 
-} // namespace
+}  // namespace
 
 class PruebaRecursos : public QObject {
     Q_OBJECT
@@ -90,12 +87,12 @@ void PruebaRecursos::mapasDeBits24()
     QVERIFY2(b.size() >= 54, qPrintable(ruta));
     QCOMPARE(b.left(2), QByteArray("BM"));
     QCOMPARE(LeerU32(b, 2), quint32(b.size()));
-    QCOMPARE(LeerU32(b, 14), 40u);                    // BITMAPINFOHEADER
+    QCOMPARE(LeerU32(b, 14), 40u);  // BITMAPINFOHEADER
     QCOMPARE(qint32(LeerU32(b, 18)), ancho);
     QCOMPARE(qAbs(qint32(LeerU32(b, 22))), alto);
-    QCOMPARE(LeerU16(b, 26), quint16(1));             // planes
-    QCOMPARE(LeerU16(b, 28), quint16(24));            // bits per pixel
-    QCOMPARE(LeerU32(b, 30), 0u);                     // BI_RGB: uncompressed
+    QCOMPARE(LeerU16(b, 26), quint16(1));   // planes
+    QCOMPARE(LeerU16(b, 28), quint16(24));  // bits per pixel
+    QCOMPARE(LeerU32(b, 30), 0u);           // BI_RGB: uncompressed
     const quint32 fila = (quint32(ancho) * 3 + 3) & ~3u;
     QCOMPARE(LeerU32(b, 10) + fila * quint32(alto), quint32(b.size()));
 }
@@ -181,10 +178,10 @@ void PruebaRecursos::iconoPrograma()
     QFETCH(int, lado);
     const QIcon icono = modRecursos::IconoPrograma();
     QVERIFY(icono.availableSizes().contains(QSize(lado, lado)));
-    const QImage esperada = QImage(QStringLiteral(":/icono/tirobel-%1.png").arg(lado))
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage obtenida = icono.pixmap(QSize(lado, lado), 1.0).toImage()
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage esperada =
+        QImage(QStringLiteral(":/icono/tirobel-%1.png").arg(lado)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage obtenida =
+        icono.pixmap(QSize(lado, lado), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(obtenida.size(), QSize(lado, lado));
     QVERIFY(obtenida == esperada);
 }
@@ -209,7 +206,7 @@ void PruebaRecursos::iconoSvg()
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"path")
             ++caminos;
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(caminos > 0);   // the katakana is drawn as an outline, not as text in a font
+    QVERIFY(caminos > 0);  // the katakana is drawn as an outline, not as text in a font
 }
 
 // ---------------------------------------------------------------- pointing hand
@@ -262,21 +259,25 @@ void PruebaRecursos::textosDeReglas_data()
 {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("regla 1, vocales") << 1
+    QTest::newRow("regla 1, vocales")
+        << 1
         << QStringLiteral("Las vocales japonesas se pronuncian de manera muy similar a las españolas, "
                           "pudiendo acortar la duración de la ' i ' y de la ' u '.");
     QTest::newRow("regla 2, ge y gi") << 2
-        << QStringLiteral("La ' ge ' y la ' gi ' japonesas se pronuncian como ' gue ' y ' gui '.");
-    QTest::newRow("regla 3, h con comillas") << 3
+                                      << QStringLiteral(
+                                             "La ' ge ' y la ' gi ' japonesas se pronuncian como ' gue ' y ' gui '.");
+    QTest::newRow("regla 3, h con comillas")
+        << 3
         << QStringLiteral("La ' h ' japonesa es una ' h ' aspirada idéntica a la inglesa (es \"suave\", "
                           "en contraposición a la ' j ' \"agresiva\" española).");
-    QTest::newRow("regla 4, j") << 4
+    QTest::newRow("regla 4, j")
+        << 4
         << QStringLiteral("La ' j ' es equivalente a nuestra ' y ' (cuando funciona como consonante, no como vocal).");
-    QTest::newRow("regla 5, ny") << 5
-        << QStringLiteral("La combinación ' ny ' + vocal se traduce por ' ñ ' + vocal.");
+    QTest::newRow("regla 5, ny") << 5 << QStringLiteral("La combinación ' ny ' + vocal se traduce por ' ñ ' + vocal.");
     QTest::newRow("regla 6, r") << 6
-        << QStringLiteral("La ' r ' tiene dos pronunciaciones posibles y totalmente intercambiables: "
-                          "similar a la ' r ' suave + vocal; o como una ' l ' + vocal.");
+                                << QStringLiteral(
+                                       "La ' r ' tiene dos pronunciaciones posibles y totalmente intercambiables: "
+                                       "similar a la ' r ' suave + vocal; o como una ' l ' + vocal.");
     QTest::newRow("número 0") << 0 << QString();
     QTest::newRow("número 7") << 7 << QString();
     QTest::newRow("número negativo") << -1 << QString();
@@ -306,7 +307,7 @@ void PruebaRecursos::ajustesNoVacios()
 {
     QFETCH(QString, valor);
     QVERIFY(!valor.trimmed().isEmpty());
-    QVERIFY2(!valor.contains(QChar::ReplacementCharacter), qPrintable(valor));   // UTF-8 kept
+    QVERIFY2(!valor.contains(QChar::ReplacementCharacter), qPrintable(valor));  // UTF-8 kept
 }
 
 void PruebaRecursos::direccionesWeb_data()

@@ -1,9 +1,9 @@
 // The sheet drawn from syllable strings: glyph places, subtitles, canvas size, the
 // failure path and the scroll bars, on real widgets bound the way the main window binds them.
-#include "tests/common/contestador.h"
-#include "transcription/alfabeto.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
+#include "tests/common/contestador.h"
+#include "transcription/alfabeto.h"
 
 #include <QtTest>
 
@@ -33,7 +33,7 @@ void ActivarBotonesPrueba(bool activar)
     ActivarValor = activar;
 }
 
-} // namespace
+}  // namespace
 Q_DECLARE_METATYPE(QList<Colocado>)
 
 class PruebaHoja : public QObject {
@@ -50,7 +50,8 @@ class PruebaHoja : public QObject {
     bool GlifoEn(const QImage& hoja, const QString& silaba, int x, int y)
     {
         const QImage glifo = CargarGlifo(silaba).convertToFormat(QImage::Format_RGB32);
-        const QImage parte = hoja.copy(x / 15, y / 15, glifo.width(), glifo.height()).convertToFormat(QImage::Format_RGB32);
+        const QImage parte =
+            hoja.copy(x / 15, y / 15, glifo.width(), glifo.height()).convertToFormat(QImage::Format_RGB32);
         return parte == glifo;
     }
 
@@ -62,8 +63,10 @@ class PruebaHoja : public QObject {
         for (int y = caja.top(); y <= caja.bottom() && y < hoja.height(); ++y)
             for (int x = caja.left(); x <= caja.right() && x < hoja.width(); ++x)
                 if ((hoja.pixel(x, y) | 0xFF000000) != fondo) {
-                    minX = std::min(minX, x); maxX = std::max(maxX, x);
-                    minY = std::min(minY, y); maxY = std::max(maxY, y);
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
                 }
         if (maxX < 0)
             return {-1, -1};
@@ -119,17 +122,15 @@ private slots:
         QTest::newRow("dos palabras: A NA / MA RI A")
             << S("A·NA·␣·MA·RI·A·")
             << QList<Colocado>{{"A", 0, 0}, {"NA", 660, 0}, {"MA", 0, 1095}, {"RI", 660, 1095}, {"A", 1320, 1095}}
-            << QSize(1980, 2190)
-            << QList<QPoint>{{330, 800}, {990, 800}, {330, 1895}, {990, 1895}, {1650, 1895}};
-        QTest::newRow("un glifo ancho: CHA") << S("CHA·") << QList<Colocado>{{"CHA", 0, 0}} << QSize(960, 1095)
-                                             << QList<QPoint>{{480, 800}};
+            << QSize(1980, 2190) << QList<QPoint>{{330, 800}, {990, 800}, {330, 1895}, {990, 1895}, {1650, 1895}};
+        QTest::newRow("un glifo ancho: CHA")
+            << S("CHA·") << QList<Colocado>{{"CHA", 0, 0}} << QSize(960, 1095) << QList<QPoint>{{480, 800}};
         QTest::newRow("HU A N: ancho y estrechos")
             << S("HU·A·N·") << QList<Colocado>{{"HU", 0, 0}, {"A", 960, 0}, {"N", 1620, 0}} << QSize(2280, 1095)
             << QList<QPoint>{{480, 800}, {1290, 800}, {1950, 800}};
         QTest::newRow("cadena vacía") << QString() << QList<Colocado>{} << QSize(0, 1095) << QList<QPoint>{};
-        QTest::newRow("sílaba vacía no mueve nada")
-            << S("SA·RA··") << QList<Colocado>{{"SA", 0, 0}, {"RA", 660, 0}} << QSize(1320, 1095)
-            << QList<QPoint>{{330, 800}, {990, 800}};
+        QTest::newRow("sílaba vacía no mueve nada") << S("SA·RA··") << QList<Colocado>{{"SA", 0, 0}, {"RA", 660, 0}}
+                                                    << QSize(1320, 1095) << QList<QPoint>{{330, 800}, {990, 800}};
         QTest::newRow("dos blancos: línea vacía") << S("A·␣·␣·BE·") << QList<Colocado>{{"A", 0, 0}, {"BE", 0, 2190}}
                                                   << QSize(660, 3285) << QList<QPoint>{{330, 800}, {330, 2990}};
     }
@@ -301,7 +302,8 @@ private slots:
         QTest::addColumn<QString>("resto");
         QTest::newRow("primera de varias") << S("HU·A·N·") << "HU" << S("A·N·");
         QTest::newRow("blanco") << S("␣·KA·") << " " << S("KA·");
-        QTest::newRow("vacía") << S("·") << "" << "";
+        QTest::newRow("vacía") << S("·") << ""
+                               << "";
     }
 
     void sacarSilaba()

@@ -1,14 +1,14 @@
 // Presses and keys go through the windows' platform windows, as a user's do.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "tests/stress/conductor.h"
+#include "sheet/modKatakana.h"
+#include "tests/stress/invariantes.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
-#include "tests/stress/invariantes.h"
-#include "sheet/modKatakana.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,21 +41,30 @@ const QString strLetras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKL
 const QString strRechazadas = QStringLiteral("0123456789-'.,;:!?()[]{}@#$%&*+=/\\|<>\"çÇ€ßàèìòùâêîôûãõ~`^¿¡ºª·");
 // Outside the name alphabet, also outside Windows-1252, control codes and code 0.
 const QStringList lstAjenos = {
-    QStringLiteral("1"), QStringLiteral("-"), QStringLiteral("'"), QStringLiteral("."), QStringLiteral("ç"),
-    QStringLiteral("€"), QStringLiteral("ß"), QStringLiteral("â"), QStringLiteral("\t"), QString(QChar(0)),
-    QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("日本"), QStringLiteral("ア"),
-    QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("e\u0301"), QStringLiteral("\u00A0"),
-    QStringLiteral("\u200B"), QStringLiteral("Ÿ"), QStringLiteral("¿"), QStringLiteral("@"), QStringLiteral("7")};
+    QStringLiteral("1"),       QStringLiteral("-"),      QStringLiteral("'"),
+    QStringLiteral("."),       QStringLiteral("ç"),      QStringLiteral("€"),
+    QStringLiteral("ß"),       QStringLiteral("â"),      QStringLiteral("\t"),
+    QString(QChar(0)),         QStringLiteral("\r"),     QStringLiteral("\n"),
+    QStringLiteral("日本"),    QStringLiteral("ア"),     QString::fromUtf8("\xF0\x9F\x98\x80"),
+    QStringLiteral("e\u0301"), QStringLiteral("\u00A0"), QStringLiteral("\u200B"),
+    QStringLiteral("Ÿ"),       QStringLiteral("¿"),      QStringLiteral("@"),
+    QStringLiteral("7")};
 const QStringList lstTrozos = {
-    "a", "e", "i", "o", "u", "ba", "be", "ca", "co", "cu", "ce", "ci", "cha", "che", "chi", "da", "de", "do",
-    "fa", "fe", "ga", "go", "gu", "gue", "gui", "güe", "güi", "ge", "gi", "ha", "he", "ja", "je", "jo", "ju",
-    "ka", "ki", "la", "le", "li", "lo", "lu", "lla", "lle", "llo", "ma", "me", "mi", "mo", "mu", "na", "ne",
-    "ni", "no", "nu", "ña", "ñe", "ño", "pa", "pe", "pi", "po", "qua", "que", "qui", "ra", "re", "ri", "ro",
-    "rra", "rre", "sa", "se", "si", "so", "su", "ta", "te", "ti", "to", "tu", "va", "ve", "vi", "wa", "xa",
-    "xi", "ya", "ye", "yo", "za", "ze", "zi", "zo", "n", "s", "r", "l", "z", "x", "y", "d", "t", "m", "c",
-    "b", "p", "g", "h", "j", "k", "f", "v", "á", "é", "í", "ó", "ú", "ü", "ár", "én", "ín", "ón", "ún",
-    "Juan", "Carlos", "María", "José", "Guillermo", "Llorente", "Martorell", "Constantino", "Xavier",
-    "Güemes", "Ñañez", "Quique", "Yolanda", "Wenceslao", "Zoe", "Ana", "Pedro", "Lucía"};
+    "a",         "e",           "i",      "o",      "u",     "ba",     "be",      "ca",        "co",        "cu",
+    "ce",        "ci",          "cha",    "che",    "chi",   "da",     "de",      "do",        "fa",        "fe",
+    "ga",        "go",          "gu",     "gue",    "gui",   "güe",    "güi",     "ge",        "gi",        "ha",
+    "he",        "ja",          "je",     "jo",     "ju",    "ka",     "ki",      "la",        "le",        "li",
+    "lo",        "lu",          "lla",    "lle",    "llo",   "ma",     "me",      "mi",        "mo",        "mu",
+    "na",        "ne",          "ni",     "no",     "nu",    "ña",     "ñe",      "ño",        "pa",        "pe",
+    "pi",        "po",          "qua",    "que",    "qui",   "ra",     "re",      "ri",        "ro",        "rra",
+    "rre",       "sa",          "se",     "si",     "so",    "su",     "ta",      "te",        "ti",        "to",
+    "tu",        "va",          "ve",     "vi",     "wa",    "xa",     "xi",      "ya",        "ye",        "yo",
+    "za",        "ze",          "zi",     "zo",     "n",     "s",      "r",       "l",         "z",         "x",
+    "y",         "d",           "t",      "m",      "c",     "b",      "p",       "g",         "h",         "j",
+    "k",         "f",           "v",      "á",      "é",     "í",      "ó",       "ú",         "ü",         "ár",
+    "én",        "ín",          "ón",     "ún",     "Juan",  "Carlos", "María",   "José",      "Guillermo", "Llorente",
+    "Martorell", "Constantino", "Xavier", "Güemes", "Ñañez", "Quique", "Yolanda", "Wenceslao", "Zoe",       "Ana",
+    "Pedro",     "Lucía"};
 // Where the run is, for a crash report.
 char strDondeVa[160] = "";
 #if !defined(__SANITIZE_ADDRESS__)
@@ -91,7 +100,7 @@ void InstalarAvisoDeCaida()
     __sanitizer_set_death_callback(AlMorir);
 #else
     for (int senal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        struct sigaction accion {};
+        struct sigaction accion { };
         accion.sa_sigaction = AlSenal;
         accion.sa_flags = SA_SIGINFO | SA_RESETHAND;
         sigemptyset(&accion.sa_mask);
@@ -110,7 +119,6 @@ void Mensajes(QtMsgType tipo, const QMessageLogContext& contexto, const QString&
     if (manejadorPrevio)
         manejadorPrevio(tipo, contexto, texto);
 }
-
 
 QString NombreVentana(QWidget* v)
 {
@@ -150,7 +158,7 @@ int ComandoDeSoltar(V* v, QObject* objeto)
     return mio && n != 0 && v->lblBotón.count(n - 1) ? n : 0;
 }
 
-} // namespace
+}  // namespace
 
 Conductor::Conductor(quint32 s, long eventos)
     : rng(s), semilla(s), lngLimite(eventos), bolTraza(qEnvironmentVariableIsSet("TIROBEL_ESTRES_TRAZA"))
@@ -178,10 +186,7 @@ Conductor::~Conductor()
     qInstallMessageHandler(manejadorPrevio);
 }
 
-void Conductor::abrir(const QUrl& url)
-{
-    Contar(QStringLiteral("dirección abierta: ") + url.scheme());
-}
+void Conductor::abrir(const QUrl& url) { Contar(QStringLiteral("dirección abierta: ") + url.scheme()); }
 
 QString Conductor::Ejecutar()
 {
@@ -263,8 +268,8 @@ void Conductor::UnPaso(int nivel)
         Contar(QStringLiteral("paso anidado, nivel %1").arg(nivel));
     pila.push_back(m);
     ++lngPasos;
-    std::snprintf(strDondeVa, sizeof strDondeVa, "seed %u, step %ld, level %d, events %ld", semilla, lngPasos,
-                  nivel, lngEventos);
+    std::snprintf(strDondeVa, sizeof strDondeVa, "seed %u, step %ld, level %d, events %ld", semilla, lngPasos, nivel,
+                  lngEventos);
     if (bolCerrando)
         PasoCierre();
     else
@@ -363,8 +368,8 @@ void Conductor::PasoPrincipal()
         Clic(f, forma->geometry().center(), Prob(0.7) ? Qt::LeftButton : BotonAzar(), true);
     } else if (r < 935) {
         // The controls themselves; the right button brings up the context menus.
-        QWidget* controles[] = {f->txtNombre, f->picContenedor, f->picDondeDibujar, f->bdhPicContenedor,
-                                f->bdvPicContenedor, f->chkSubtítulos};
+        QWidget* controles[] = {f->txtNombre,        f->picContenedor,    f->picDondeDibujar,
+                                f->bdhPicContenedor, f->bdvPicContenedor, f->chkSubtítulos};
         QWidget* c = controles[Azar(std::size(controles))];
         if (c->isVisible() && c->width() > 0 && c->height() > 0)
             Clic(c, QPoint(Azar(c->width()), Azar(c->height())), Prob(0.3) ? Qt::RightButton : BotonAzar());
@@ -411,7 +416,9 @@ void Conductor::Clic(QWidget* control, QPoint punto, Qt::MouseButton boton, bool
     if (!w)
         return;
     const QPoint p = control->mapTo(ventana, punto);
-    const Qt::KeyboardModifiers mod = Prob(0.05) ? Qt::ShiftModifier : Prob(0.03) ? Qt::ControlModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers mod = Prob(0.05)   ? Qt::ShiftModifier
+                                      : Prob(0.03) ? Qt::ControlModifier
+                                                   : Qt::NoModifier;
     QWidget* debajo = ventana->childAt(p);
     Anotar(QStringLiteral("%1 %2 at (%3, %4) of the %5, on %6")
                .arg(doble ? QStringLiteral("double-click") : QStringLiteral("click"))
@@ -657,7 +664,8 @@ void Conductor::Desplazar()
         opcion.sliderValue = barra->value();
         opcion.singleStep = barra->singleStep();
         opcion.pageStep = barra->pageStep();
-        const QRect asa = barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, QStyle::SC_ScrollBarSlider, barra);
+        const QRect asa =
+            barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, QStyle::SC_ScrollBarSlider, barra);
         const QPoint desde = barra->mapTo(ventana, asa.center());
         const QPoint hasta = barra->mapTo(ventana, QPoint(Azar(barra->width()), Azar(barra->height())));
         Anotar(QStringLiteral("drag the %1 bar from (%2, %3) to (%4, %5), Value %6")

@@ -107,8 +107,8 @@ private:
     long lngEventos = 0;
     long lngPasos = 0;
     int intArranques = 0;
-    bool bolCerrando = false;  // the budget is spent, or a check failed: unwind and stop
-    bool bolTerminado = false; // the main window has closed: the program has ended
+    bool bolCerrando = false;   // the budget is spent, or a check failed: unwind and stop
+    bool bolTerminado = false;  // the main window has closed: the program has ended
     bool bolHaTranscrito = false;
     long lngTicsCierre = 0;
     qint64 lngVentanasVistas = 0;

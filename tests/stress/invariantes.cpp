@@ -1,12 +1,12 @@
 #include "tests/stress/invariantes.h"
+#include "sheet/modKatakana.h"
+#include "tests/stress/modelo_hoja.h"
+#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
-#include "sheet/modKatakana.h"
-#include "transcription/modSeparador.h"
-#include "tests/stress/modelo_hoja.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,7 +24,6 @@ bool SoloBlancos(const QString& texto)
             return false;
     return true;
 }
-
 
 QColor ColorEtiqueta(const Etiqueta* lbl) { return lbl->palette().color(QPalette::WindowText); }
 
@@ -70,7 +69,7 @@ void ComprobarBotones(V* v, Ventana tipo, const char* ventana, QStringList& fall
     }
 }
 
-} // namespace
+}  // namespace
 
 Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrito)
 {
@@ -81,8 +80,9 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
     // P1, P2.
     const int pulsado = bytBotonPulsado;
     if (pulsado != 0 && pulsado != pendiente)
-        fallos << (pendiente ? QStringLiteral("bytBotonPulsado is %1 while command %2 is pending").arg(pulsado).arg(pendiente)
-                             : QStringLiteral("bytBotonPulsado is %1 with no press pending").arg(pulsado));
+        fallos << (pendiente
+                       ? QStringLiteral("bytBotonPulsado is %1 while command %2 is pending").arg(pulsado).arg(pendiente)
+                       : QStringLiteral("bytBotonPulsado is %1 with no press pending").arg(pulsado));
     if (enReposo && (bolTranscribiendo || modKatakana::Dibujando() || QApplication::activeModalWidget()))
         fallos << QStringLiteral("a step ended with a transcription, a drawing or a modal window still under way");
 
@@ -112,14 +112,15 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
         const bool inicial = W == 3975 && H == 2175;
         if (!inicial)
             r.haTranscrito = true;
-        const QString que = QStringLiteral("canvas %1 x %2 at (%3, %4), buttons 1 to 3 %5, check box %6, syllables \"%7\"")
-                                .arg(W)
-                                .arg(H)
-                                .arg(hoja->Left())
-                                .arg(hoja->Top())
-                                .arg(unoATres ? "enabled" : "disabled")
-                                .arg(casilla ? "enabled" : "disabled")
-                                .arg(QString(modSeparador::strSilabas).replace(QChar(0), u'.'));
+        const QString que =
+            QStringLiteral("canvas %1 x %2 at (%3, %4), buttons 1 to 3 %5, check box %6, syllables \"%7\"")
+                .arg(W)
+                .arg(H)
+                .arg(hoja->Left())
+                .arg(hoja->Top())
+                .arg(unoATres ? "enabled" : "disabled")
+                .arg(casilla ? "enabled" : "disabled")
+                .arg(QString(modSeparador::strSilabas).replace(QChar(0), u'.'));
         r.hoja = inicial ? Revision::Hoja::Inicial : unoATres ? Revision::Hoja::Dibujada : Revision::Hoja::Reiniciada;
         if (unoATres != casilla)
             fallos << QStringLiteral("buttons 1 to 3 and the check box disagree: ") + que;
@@ -147,7 +148,8 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
         if (!inicial && !unoATres && (W != 0 || H != 0))
             fallos << QStringLiteral("a reset left the canvas: ") + que;
         if (hoja->size() != QSize(APixeles(W), APixeles(H)))
-            fallos << QStringLiteral("the canvas widget is %1 x %2 pixels: ").arg(hoja->width()).arg(hoja->height()) + que;
+            fallos << QStringLiteral("the canvas widget is %1 x %2 pixels: ").arg(hoja->width()).arg(hoja->height())
+                          + que;
 
         const modeloHoja::Barra v = modeloHoja::Vertical(H), h = modeloHoja::Horizontal(W);
         const QScrollBar* bv = f->bdvPicContenedor;
@@ -156,7 +158,8 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
             if (e.activa)
                 (b == bv ? r.barraVertical : r.barraHorizontal) = true;
             if (b->isEnabled() != e.activa)
-                fallos << QStringLiteral("the %1 bar is %2: ").arg(nombre, b->isEnabled() ? "enabled" : "disabled") + que;
+                fallos << QStringLiteral("the %1 bar is %2: ").arg(nombre, b->isEnabled() ? "enabled" : "disabled")
+                              + que;
             else if (e.activa && (b->maximum() != e.maximo || b->value() < 0 || b->value() > e.maximo))
                 fallos << QStringLiteral("the %1 bar has Max %2, Value %3, where Max %4 is due: ")
                                   .arg(nombre)
@@ -165,7 +168,8 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
                                   .arg(e.maximo)
                               + que;
             else if (e.activa && posicion != float(-(e.paso * b->value())))
-                fallos << QStringLiteral("the %1 bar at %2 does not place the canvas: ").arg(nombre).arg(b->value()) + que;
+                fallos << QStringLiteral("the %1 bar at %2 does not place the canvas: ").arg(nombre).arg(b->value())
+                              + que;
             else if (!e.activa && W > 0 && H > 0 && posicion != 0)
                 fallos << QStringLiteral("the %1 bar is disabled at Value %2 but the canvas is scrolled: ")
                                   .arg(nombre)

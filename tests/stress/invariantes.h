@@ -41,7 +41,7 @@ struct Revision {
     enum class Hoja { NoMirada, Inicial, Dibujada, Reiniciada };
     QStringList fallos;
     Hoja hoja = Hoja::NoMirada;
-    bool haTranscrito = false;  // the sheet has left its design size
+    bool haTranscrito = false;   // the sheet has left its design size
     bool barraVertical = false;  // an enabled bar was checked
     bool barraHorizontal = false;
 };

@@ -18,14 +18,13 @@ constexpr int AltoVista = 3285;
 // Advance of the glyph that a syllable names; 0 when no glyph bears the name.
 inline int Avance(const QString& silaba)
 {
-    static const QSet<QString> anchos = {
-        "CHA", "CHE", "CHO", "CHU", "DU", "FA", "FE", "FI", "FO", "HU", "JA",
-        "JE", "JO", "JU", "NYA", "NYE", "NYI", "NYO", "NYU", "TI", "TU"};
-    static const QSet<QString> estrechos = {
-        "A", "E", "I", "O", "U", "N", "BA", "BE", "BI", "BO", "BU", "CHI", "DA", "DE", "DI", "DO",
-        "FU", "GA", "GE", "GI", "GO", "GU", "HA", "HE", "HI", "HO", "JI", "KA", "KE", "KI", "KO",
-        "KU", "MA", "ME", "MI", "MO", "MU", "NA", "NE", "NI", "NO", "NU", "PA", "PE", "PI", "PO",
-        "PU", "RA", "RE", "RI", "RO", "RU", "SA", "SE", "SHI", "SO", "SU", "TA", "TE", "TO"};
+    static const QSet<QString> anchos = {"CHA", "CHE", "CHO", "CHU", "DU",  "FA",  "FE",  "FI",  "FO", "HU", "JA",
+                                         "JE",  "JO",  "JU",  "NYA", "NYE", "NYI", "NYO", "NYU", "TI", "TU"};
+    static const QSet<QString> estrechos = {"A",  "E",  "I",  "O",  "U",  "N",  "BA",  "BE", "BI", "BO", "BU", "CHI",
+                                            "DA", "DE", "DI", "DO", "FU", "GA", "GE",  "GI", "GO", "GU", "HA", "HE",
+                                            "HI", "HO", "JI", "KA", "KE", "KI", "KO",  "KU", "MA", "ME", "MI", "MO",
+                                            "MU", "NA", "NE", "NI", "NO", "NU", "PA",  "PE", "PI", "PO", "PU", "RA",
+                                            "RE", "RI", "RO", "RU", "SA", "SE", "SHI", "SO", "SU", "TA", "TE", "TO"};
     if (anchos.contains(silaba))
         return AvanceAncho;
     if (estrechos.contains(silaba))
@@ -40,8 +39,8 @@ struct Glifo {
 };
 
 struct Hoja {
-    bool dibuja = true;         // false: the drawing takes its failure path
-    int ancho = 0;              // canvas at the end of a drawing, or when the failure is met
+    bool dibuja = true;  // false: the drawing takes its failure path
+    int ancho = 0;       // canvas at the end of a drawing, or when the failure is met
     int alto = AltoLinea;
     std::vector<Glifo> glifos;  // drawn before the end or the failure
     int x = 0;                  // where the next glyph would go, at the end or the failure
@@ -112,4 +111,4 @@ inline Barra Horizontal(double ancho)
     return b;
 }
 
-} // namespace modeloHoja
+}  // namespace modeloHoja

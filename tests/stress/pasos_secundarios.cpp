@@ -13,10 +13,10 @@ using namespace modVarios;
 
 namespace {
 
-const QStringList lstMargenes = {"", "0", "9", "14", "-1", "-3", "17", "99999", "32768", "1e9",
-                                 "12.5", "abc", " 7", "3 4", "+2", "2e", ".5", "1d3"};
+const QStringList lstMargenes = {"",    "0",    "9",   "14", "-1",  "-3", "17", "99999", "32768",
+                                 "1e9", "12.5", "abc", " 7", "3 4", "+2", "2e", ".5",    "1d3"};
 
-} // namespace
+}  // namespace
 
 void Conductor::PasoFonetica(frmFonética* v)
 {
@@ -83,8 +83,7 @@ void Conductor::PasoAcerca(frmAcerca* v)
         Cerrar(v);
     } else if (r < 50) {
         Etiqueta* enlace = Prob(0.5) ? v->lblCorreo : v->lblRecomendar;
-        Clic(enlace, QPoint(Azar(enlace->width()), Azar(enlace->height())),
-             Prob(0.8) ? Qt::LeftButton : BotonAzar());
+        Clic(enlace, QPoint(Azar(enlace->width()), Azar(enlace->height())), Prob(0.8) ? Qt::LeftButton : BotonAzar());
     } else if (r < 85) {
         ClicAzar(v);
     } else if (r < 93) {
@@ -142,4 +141,3 @@ void Conductor::CerrarPopup(QWidget* popup)
     else
         Clic(popup, QPoint(Azar(popup->width()), Azar(popup->height())), Qt::LeftButton);
 }
-

@@ -5,14 +5,14 @@
 // and closed, the banner closed, every message box answered. After every step the
 // checks of invariantes.h must hold; a failure names the seed and the step.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
-#include "windows/botones.h"
 #include "tests/stress/conductor.h"
+#include "tests/stress/invariantes.h"
+#include "windows/botones.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmPrincipal.h"
-#include "tests/stress/invariantes.h"
-#include "sheet/modKatakana.h"
 
 #include <QElapsedTimer>
 #include <QStyleOptionButton>
@@ -35,7 +35,7 @@ enum class Secuencia {
     DobleClicEnVolverDePronunciacion,
 };
 
-} // namespace
+}  // namespace
 
 class PruebaEstres : public QObject {
     Q_OBJECT
@@ -153,7 +153,8 @@ private slots:
                 hecho = true;
                 // A click in the trough below the thumb: one page down.
                 const QScrollBar* barra = f.bdvPicContenedor;
-                QTest::mouseClick(f.bdvPicContenedor, Qt::LeftButton, {}, QPoint(barra->width() / 2, barra->height() - 25));
+                QTest::mouseClick(f.bdvPicContenedor, Qt::LeftButton, {},
+                                  QPoint(barra->width() / 2, barra->height() - 25));
             });
             transcribir(QStringLiteral("Guillermo"));  // one line: no bar is needed
             break;

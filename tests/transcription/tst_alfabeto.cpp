@@ -11,23 +11,16 @@ namespace {
 
 int sonidos = 0;
 
-void Sonar()
-{
-    ++sonidos;
-}
+void Sonar() { ++sonidos; }
 
 // The letters the name alphabet accepts besides A-Z, a-z, blank and backspace.
 const char* const Acentuadas = "ÁÀÉÈÍÌÓÒÚÙÜáàéèíìóòúùüÑñ";
 
-qint16 Codigo(const char* caracter)
-{
-    return CodigoWindows1252(QString::fromUtf8(caracter).at(0));
-}
+qint16 Codigo(const char* caracter) { return CodigoWindows1252(QString::fromUtf8(caracter).at(0)); }
 
-} // namespace
+}  // namespace
 
-class PruebaAlfabeto : public QObject
-{
+class PruebaAlfabeto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,22 +47,21 @@ void PruebaAlfabeto::init()
     EstablecerPitido(Sonar);
 }
 
-void PruebaAlfabeto::cleanup()
-{
-    EstablecerPitido(nullptr);
-}
+void PruebaAlfabeto::cleanup() { EstablecerPitido(nullptr); }
 
 void PruebaAlfabeto::filtrarLetra_data()
 {
     QTest::addColumn<int>("codigo");
     QTest::addColumn<bool>("aceptado");
 
-    for (const char* c : {"a", "z", "A", "Z", "m", "ñ", "Ñ", "á", "Á", "ü", "Ü", "à", "è", "ì", "ò", "ù", "É", "Ó", "Ú"})
+    for (const char* c :
+         {"a", "z", "A", "Z", "m", "ñ", "Ñ", "á", "Á", "ü", "Ü", "à", "è", "ì", "ò", "ù", "É", "Ó", "Ú"})
         QTest::newRow(c) << int(Codigo(c)) << true;
     QTest::newRow("blank") << 32 << true;
     QTest::newRow("backspace") << 8 << true;
 
-    for (const char* c : {"1", "0", "-", "'", ".", ",", "ç", "Ç", "â", "Â", "ä", "ë", "ï", "ö", "Û", "ÿ", "µ", "ß", "š", "Š", "€", "·"})
+    for (const char* c :
+         {"1", "0", "-", "'", ".", ",", "ç", "Ç", "â", "Â", "ä", "ë", "ï", "ö", "Û", "ÿ", "µ", "ß", "š", "Š", "€", "·"})
         QTest::newRow(c) << int(Codigo(c)) << false;
     QTest::newRow("code 0") << 0 << false;
     QTest::newRow("tab") << 9 << false;

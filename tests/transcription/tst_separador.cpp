@@ -15,10 +15,7 @@ QString T(const char* texto)
 
 QStringList gruposVistos;
 
-void AnotarGrupo(const QString& grupo)
-{
-    gruposVistos << grupo;
-}
+void AnotarGrupo(const QString& grupo) { gruposVistos << grupo; }
 
 // "JU· → HU· / A· → A·": the groups handed over and what each becomes.
 QList<QPair<QString, QString>> Conversiones(const char* tabla)
@@ -31,10 +28,9 @@ QList<QPair<QString, QString>> Conversiones(const char* tabla)
     return pares;
 }
 
-} // namespace
+}  // namespace
 
-class PruebaSeparador : public QObject
-{
+class PruebaSeparador : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,10 +61,7 @@ void PruebaSeparador::init()
     fnGrupoObservado = AnotarGrupo;
 }
 
-void PruebaSeparador::cleanup()
-{
-    fnGrupoObservado = nullptr;
-}
+void PruebaSeparador::cleanup() { fnGrupoObservado = nullptr; }
 
 void PruebaSeparador::esVocal_data()
 {
@@ -87,7 +80,8 @@ void PruebaSeparador::esVocal_data()
     QTest::newRow("ÁRBOL drops the rest") << T("ÁRBOL") << true << T("A");
     QTest::newRow("E· drops the separator") << T("E·") << true << T("E");
 
-    for (const char* no : {"á", "a", "ü", "Y", "␣", "", "·", "B", "N", "Â", "Ä", "Ê", "Ë", "Î", "Ï", "Ô", "Ö", "Û", "BA", "␣A"})
+    for (const char* no :
+         {"á", "a", "ü", "Y", "␣", "", "·", "B", "N", "Â", "Ä", "Ê", "Ë", "Î", "Ï", "Ô", "Ö", "Û", "BA", "␣A"})
         QTest::newRow(no[0] ? no : "(empty)") << T(no) << false << T(no);
 }
 
@@ -104,9 +98,9 @@ void PruebaSeparador::esVocal()
 void PruebaSeparador::separar_data()
 {
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("grupos");       // "group → conversion / ..."
+    QTest::addColumn<QString>("grupos");  // "group → conversion / ..."
     QTest::addColumn<QString>("silabas");
-    QTest::addColumn<QString>("pendiente");    // group left open after the call
+    QTest::addColumn<QString>("pendiente");  // group left open after the call
 
     struct Fila {
         const char* nombre;
@@ -118,7 +112,8 @@ void PruebaSeparador::separar_data()
         // Names whose grouping is shown step by step.
         {"CARLOS", "CA· → KA· / RLO· → RU·RO· / S· → SU·", "KA·RU·RO·SU·", ""},
         {"JUAN", "JU· → HU· / A· → A· / N· → N·", "HU·A·N·", ""},
-        {"JUAN␣CARLOS", "JU· → HU· / A· → A· / N·␣· → N·␣· / CA· → KA· / RLO· → RU·RO· / S· → SU·", "HU·A·N·␣·KA·RU·RO·SU·", ""},
+        {"JUAN␣CARLOS", "JU· → HU· / A· → A· / N·␣· → N·␣· / CA· → KA· / RLO· → RU·RO· / S· → SU·",
+         "HU·A·N·␣·KA·RU·RO·SU·", ""},
         {"ANDRÉS", "A· → A· / N· → N· / DRE· → DO·RE· / S· → SU·", "A·N·DO·RE·SU·", ""},
         {"MIGUEL", "MI· → MI· / GUE· → GE· / L· → RU·", "MI·GE·RU·", ""},
         {"GUILLERMO", "GUI· → GI· / LLE· → JE· / RMO· → RU·MO·", "GI·JE·RU·MO·", ""},
@@ -126,7 +121,8 @@ void PruebaSeparador::separar_data()
         {"GUADALUPE", "GU· → GU· / A· → A· / DA· → DA· / LU· → RU· / PE· → PE·", "GU·A·DA·RU·PE·", ""},
         {"RAQUEL", "RA· → RA· / QUE· → KE· / L· → RU·", "RA·KE·RU·", ""},
         {"MARÍA␣JOSÉ", "MA· → MA· / RI· → RI· / A· → A· / ␣· → ␣· / JO· → HO· / SE· → SE·", "MA·RI·A·␣·HO·SE·", ""},
-        {"␣␣maría␣␣josé␣", "MA· → MA· / RI· → RI· / A· → A· / ␣· → ␣· / ␣· → ␣· / JO· → HO· / SE· → SE·", "MA·RI·A·␣·␣·HO·SE·", ""},
+        {"␣␣maría␣␣josé␣", "MA· → MA· / RI· → RI· / A· → A· / ␣· → ␣· / ␣· → ␣· / JO· → HO· / SE· → SE·",
+         "MA·RI·A·␣·␣·HO·SE·", ""},
         {"", "· → ·", "·", ""},
 
         // Names whose conversion is shown group by group.
@@ -162,17 +158,20 @@ void PruebaSeparador::separar_data()
         {"BEGOÑA", "BE· → BE· / GO· → GO· / ÑA· → NYA·", "BE·GO·NYA·", ""},
 
         // Unusual spellings and blanks.
-        {"UE", "U· → U· / E· → E·", "U·E·", ""},     // no G or Q before the first letter
+        {"UE", "U· → U· / E· → E·", "U·E·", ""},  // no G or Q before the first letter
         {"juan", "JU· → HU· / A· → A· / N· → N·", "HU·A·N·", ""},
-        {"JUAN␣␣CARLOS", "JU· → HU· / A· → A· / N·␣· → N·␣· / ␣· → ␣· / CA· → KA· / RLO· → RU·RO· / S· → SU·", "HU·A·N·␣·␣·KA·RU·RO·SU·", ""},
+        {"JUAN␣␣CARLOS", "JU· → HU· / A· → A· / N·␣· → N·␣· / ␣· → ␣· / CA· → KA· / RLO· → RU·RO· / S· → SU·",
+         "HU·A·N·␣·␣·KA·RU·RO·SU·", ""},
         {"␣␣␣", "· → ·", "·", ""},
         {"GUÍA", "GU· → GU· / I· → I· / A· → A·", "GU·I·A·", ""},
         {"SAQU", "SA· → SA·", "SA·", "QU"},
         {"SALGUERO", "SA· → SA· / LGUE· → RU·GUE· / RO· → RO·", "SA·RU·GUE·RO·", ""},
-        {"ROSELL␣PEREZ", "RO· → RO· / SE· → SE· / LL␣· → JU␣· / PE· → PE· / RE· → RE· / Z· → SU·", "RO·SE·JU␣·PE·RE·SU·", ""},
+        {"ROSELL␣PEREZ", "RO· → RO· / SE· → SE· / LL␣· → JU␣· / PE· → PE· / RE· → RE· / Z· → SU·",
+         "RO·SE·JU␣·PE·RE·SU·", ""},
         {"ROSELL", "RO· → RO· / SE· → SE· / LL· → JU·", "RO·SE·JU·", ""},
         {"BOJ␣PEREZ", "BO· → BO· / J␣· → HU·· / PE· → PE· / RE· → RE· / Z· → SU·", "BO·HU··PE·RE·SU·", ""},
-        {"SANDWICH␣PEREZ", "SA· → SA· / N· → N· / DWI· → DO·BI· / CH␣· → CHU· / PE· → PE· / RE· → RE· / Z· → SU·", "SA·N·DO·BI·CHU·PE·RE·SU·", ""},
+        {"SANDWICH␣PEREZ", "SA· → SA· / N· → N· / DWI· → DO·BI· / CH␣· → CHU· / PE· → PE· / RE· → RE· / Z· → SU·",
+         "SA·N·DO·BI·CHU·PE·RE·SU·", ""},
         {"CHRISTIAN", "CHRI· → CHUI· / STI· → SU·TI· / A· → A· / N· → N·", "CHUI·SU·TI·A·N·", ""},
         {"RRB", "RRB· → RBU·", "RBU·", ""},
         {"QAT", "QAT· → KU·ATO·", "KU·ATO·", ""},
@@ -303,7 +302,8 @@ void PruebaSeparador::minusculas_data()
 {
     QTest::addColumn<QString>("nombre");
 
-    for (const char* n : {"juan carlos", "güemes", "iñaki", "maría josé", "raquel", "guillermo", "ñandú", "álvaro núñez"})
+    for (const char* n :
+         {"juan carlos", "güemes", "iñaki", "maría josé", "raquel", "guillermo", "ñandú", "álvaro núñez"})
         QTest::newRow(n) << QString::fromUtf8(n);
 }
 
@@ -392,22 +392,14 @@ void PruebaSeparador::fueraDeContrato_data()
     QTest::addColumn<QString>("pendiente");
     QTest::addColumn<int>("posicion");
 
-    QTest::newRow("ß is not widened")
-        << T("ßa") << T("ßA·") << QString() << 3;
-    QTest::newRow("ÿ upper-cases to Ÿ")
-        << T("ÿa") << T("ŸA·") << QString() << 3;
-    QTest::newRow("surrogate pair as two consonants")
-        << T("😀a") << T("😀A·") << QString() << 4;
-    QTest::newRow("lone surrogate at the end is dropped")
-        << (QString(QChar(0xD800))) << T("·") << QString() << 3;
-    QTest::newRow("code 0 ends a group")
-        << T("A·B") << T("A··BU·") << QString() << 5;
-    QTest::newRow("tab is not trimmed")
-        << T("\tA") << T("\tA·") << QString() << 3;
-    QTest::newRow("254 vowels, all walked")
-        << T("A").repeated(254) << T("A·").repeated(254) << QString() << 255;
-    QTest::newRow("300 vowels, 254 walked")
-        << T("A").repeated(300) << T("A·").repeated(254) << QString() << 255;
+    QTest::newRow("ß is not widened") << T("ßa") << T("ßA·") << QString() << 3;
+    QTest::newRow("ÿ upper-cases to Ÿ") << T("ÿa") << T("ŸA·") << QString() << 3;
+    QTest::newRow("surrogate pair as two consonants") << T("😀a") << T("😀A·") << QString() << 4;
+    QTest::newRow("lone surrogate at the end is dropped") << (QString(QChar(0xD800))) << T("·") << QString() << 3;
+    QTest::newRow("code 0 ends a group") << T("A·B") << T("A··BU·") << QString() << 5;
+    QTest::newRow("tab is not trimmed") << T("\tA") << T("\tA·") << QString() << 3;
+    QTest::newRow("254 vowels, all walked") << T("A").repeated(254) << T("A·").repeated(254) << QString() << 255;
+    QTest::newRow("300 vowels, 254 walked") << T("A").repeated(300) << T("A·").repeated(254) << QString() << 255;
     QTest::newRow("253 consonants, end separator walked")
         << T("B").repeated(253) << T("BU·").repeated(253) << QString() << 255;
     QTest::newRow("254 consonants, group left open")
@@ -437,16 +429,13 @@ void PruebaSeparador::gruposLargos_data()
     QTest::addColumn<QString>("grupo");
     QTest::addColumn<QString>("convertido");
 
-    QTest::newRow("255 consonants fully walked")
-        << T("B").repeated(255) + T("·") << T("BU·").repeated(255);
-    QTest::newRow("300 consonants, 255 walked")
-        << T("B").repeated(300) + T("·") << T("BU·").repeated(255) + T("·");
+    QTest::newRow("255 consonants fully walked") << T("B").repeated(255) + T("·") << T("BU·").repeated(255);
+    QTest::newRow("300 consonants, 255 walked") << T("B").repeated(300) + T("·") << T("BU·").repeated(255) + T("·");
     QTest::newRow("jump past 255 ends the walk")
         << T("B").repeated(254) + T("JBA·") << T("BU·").repeated(254) + T("HU··");
     QTest::newRow("CH jump past 255 ends the walk")
         << T("B").repeated(253) + T("CHBA·") << T("BU·").repeated(253) + T("CHU·");
-    QTest::newRow("empty group")
-        << QString() << T("·");
+    QTest::newRow("empty group") << QString() << T("·");
 }
 
 void PruebaSeparador::gruposLargos()

@@ -1,12 +1,12 @@
 // The about window as a user meets it from the main window's ACERCA DE button: its
 // texts and looks, the name and version it shows, the two mail links and what the
 // desktop receives from them, and closing it with VOLVER or the close box.
-#include "tests/common/contestador.h"
 #include "resources/ajustes.h"
+#include "resources/recursos.h"
+#include "tests/common/contestador.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmPrincipal.h"
-#include "resources/recursos.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -36,19 +36,25 @@ const QString strAsuntoRecomendar = QStringLiteral("He encontrado un programa cu
 
 QString CuerpoRecomendar()
 {
-    return QStringLiteral("Hola. El programa en cuestión te enseña cómo se escribe tu nombre en japonés. Es muy pequeño "
-                          "(apenas 60 kb) y llama mucho la atención. Se llama Tirobel y lo puedes descargar desde ")
+    return QStringLiteral(
+               "Hola. El programa en cuestión te enseña cómo se escribe tu nombre en japonés. Es muy pequeño "
+               "(apenas 60 kb) y llama mucho la atención. Se llama Tirobel y lo puedes descargar desde ")
            + modAjustes::strDireccionDescarga + QStringLiteral(". ¡Nos vemos!");
 }
 
 Etiqueta* Control(frmAcerca* v, const QString& nombre)
 {
     const std::map<QString, Etiqueta*> controles = {
-        {QStringLiteral("lblNombre"), v->lblNombre},         {QStringLiteral("lblDescripción"), v->lblDescripción},
-        {QStringLiteral("lblAdvertencia"), v->lblAdvertencia}, {QStringLiteral("lblVersión"), v->lblVersión},
-        {QStringLiteral("lblFecha"), v->lblFecha},           {QStringLiteral("imgIcono"), v->imgIcono},
-        {QStringLiteral("lblAutor"), v->lblAutor},           {QStringLiteral("lblCorreo"), v->lblCorreo},
-        {QStringLiteral("lblGracias"), v->lblGracias},       {QStringLiteral("lblRecomendar"), v->lblRecomendar},
+        {QStringLiteral("lblNombre"), v->lblNombre},
+        {QStringLiteral("lblDescripción"), v->lblDescripción},
+        {QStringLiteral("lblAdvertencia"), v->lblAdvertencia},
+        {QStringLiteral("lblVersión"), v->lblVersión},
+        {QStringLiteral("lblFecha"), v->lblFecha},
+        {QStringLiteral("imgIcono"), v->imgIcono},
+        {QStringLiteral("lblAutor"), v->lblAutor},
+        {QStringLiteral("lblCorreo"), v->lblCorreo},
+        {QStringLiteral("lblGracias"), v->lblGracias},
+        {QStringLiteral("lblRecomendar"), v->lblRecomendar},
         {QStringLiteral("lblBotón(5)"), v->lblBotón.at(5)},
     };
     return controles.at(nombre);
@@ -60,10 +66,7 @@ struct Mensaje {
     QList<QPair<QString, QString>> campos;
 };
 
-Mensaje Leer(const QUrl& url)
-{
-    return {url.path(QUrl::FullyDecoded), QUrlQuery(url).queryItems(QUrl::FullyDecoded)};
-}
+Mensaje Leer(const QUrl& url) { return {url.path(QUrl::FullyDecoded), QUrlQuery(url).queryItems(QUrl::FullyDecoded)}; }
 
 QList<QPair<QString, QString>> Campos(const QString& asunto, const QString& cuerpo)
 {
@@ -77,7 +80,7 @@ bool MismoCursor(const QCursor& a, const QCursor& b)
                   == b.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
+}  // namespace
 
 class PruebaAcerca : public QObject {
     Q_OBJECT
@@ -196,7 +199,8 @@ private slots:
 
             // The main window takes no input: a real press on ACERCA DE is held back.
             const Forma* acerca = f->shpBotón.at(4);
-            const QPoint centro(APixeles(acerca->Left() + acerca->Width() / 2), APixeles(acerca->Top() + acerca->Height() / 2));
+            const QPoint centro(APixeles(acerca->Left() + acerca->Width() / 2),
+                                APixeles(acerca->Top() + acerca->Height() / 2));
             QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, centro);
             QVERIFY(!EstaHundido(f, 4));
             QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, centro);
@@ -228,10 +232,12 @@ private slots:
         const QString verdana = QStringLiteral("Verdana");
         QTest::newRow("lblNombre") << "lblNombre" << NombreDelArchivo() << "" << QRectF(0, 120, 4440, 375)
                                    << 0x000000E0u << verdana << 21 << true << true << true << -1;
-        QTest::newRow("lblDescripción") << "lblDescripción" << "Transcriptor de nombres al japonés" << "Descripción"
-                                        << QRectF(0, 480, 4440, 375) << 0x000000B0u << verdana << 15 << false << false
-                                        << true << -1;
-        QTest::newRow("lblAdvertencia") << "lblAdvertencia" << "**NO ES UN TRADUCTOR DE PALABRAS**"
+        QTest::newRow("lblDescripción") << "lblDescripción"
+                                        << "Transcriptor de nombres al japonés"
+                                        << "Descripción" << QRectF(0, 480, 4440, 375) << 0x000000B0u << verdana << 15
+                                        << false << false << true << -1;
+        QTest::newRow("lblAdvertencia") << "lblAdvertencia"
+                                        << "**NO ES UN TRADUCTOR DE PALABRAS**"
                                         << "IMPORTANTE: TIROBEL NO TRADUCE PALABRAS" << QRectF(0, 720, 4440, 375)
                                         << 0x000000B0u << verdana << 13 << false << false << true << -1;
         QTest::newRow("lblVersión") << "lblVersión"
@@ -239,25 +245,29 @@ private slots:
                                            + frmAcerca::TextoVersion(PROYECTO_VERSION_MAYOR, PROYECTO_VERSION_MENOR)
                                     << "Versión actual" << QRectF(0, 1080, 4440, 300) << 0x00009900u << verdana << 17
                                     << true << false << true << -1;
-        QTest::newRow("lblFecha") << "lblFecha" << "Septiembre de 2004" << "Fecha de desarrollo"
-                                  << QRectF(0, 1440, 4440, 300) << 0x00000000u << verdana << 13 << true << false << true
-                                  << -1;
+        QTest::newRow("lblFecha") << "lblFecha"
+                                  << "Septiembre de 2004"
+                                  << "Fecha de desarrollo" << QRectF(0, 1440, 4440, 300) << 0x00000000u << verdana << 13
+                                  << true << false << true << -1;
         QTest::newRow("lblAutor") << "lblAutor" << modAjustes::strNombreAutor << "Autor del programa"
                                   << QRectF(1387, 3180, 1665, 480) << 0x00C00000u << verdana << 13 << true << false
                                   << true << 0x00C0FFFF;
         QTest::newRow("lblCorreo") << "lblCorreo" << modAjustes::strCorreoContacto << "Email de contacto" << QRectF()
                                    << 0x00FF0000u << verdana << 13 << true << true << false << -1;
-        QTest::newRow("lblGracias") << "lblGracias"
-                                    << "Muchas gracias por usar el programa. Si te ha gustado, mándaselo a tus amigos; y "
-                                       "si no... deja que lo prueben."
-                                    << "¡¡Ayúdame y difunde el programa entre tus amigos!!"
-                                    << QRectF(120, 4140, 4215, 735) << 0x00000000u << verdana << 13 << true << false
-                                    << false << -1;
-        QTest::newRow("lblRecomendar") << "lblRecomendar" << "Recomendar" << "Recomienda el programa a un amig@"
-                                       << QRectF() << 0x00FF0000u << verdana << 13 << true << true << true << -1;
-        QTest::newRow("VOLVER") << "lblBotón(5)" << "VOLVER" << "Vuelve a la ventana principal"
-                                << QRectF(1380, 5500, 1695, 255) << 0x0000FFFFu << "MS Sans Serif" << 13 << true
-                                << false << true << -1;
+        QTest::newRow("lblGracias")
+            << "lblGracias"
+            << "Muchas gracias por usar el programa. Si te ha gustado, mándaselo a tus amigos; y "
+               "si no... deja que lo prueben."
+            << "¡¡Ayúdame y difunde el programa entre tus amigos!!" << QRectF(120, 4140, 4215, 735) << 0x00000000u
+            << verdana << 13 << true << false << false << -1;
+        QTest::newRow("lblRecomendar") << "lblRecomendar"
+                                       << "Recomendar"
+                                       << "Recomienda el programa a un amig@" << QRectF() << 0x00FF0000u << verdana
+                                       << 13 << true << true << true << -1;
+        QTest::newRow("VOLVER") << "lblBotón(5)"
+                                << "VOLVER"
+                                << "Vuelve a la ventana principal" << QRectF(1380, 5500, 1695, 255) << 0x0000FFFFu
+                                << "MS Sans Serif" << 13 << true << false << true << -1;
     }
 
     void etiquetas()
@@ -289,7 +299,8 @@ private slots:
             QCOMPARE(lbl->font().pixelSize(), pixeles);
             QCOMPARE(lbl->font().bold(), negrita);
             QCOMPARE(lbl->font().underline(), subrayada);
-            QCOMPARE(lbl->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(centrada ? Qt::AlignHCenter : Qt::AlignLeft));
+            QCOMPARE(lbl->alignment() & Qt::AlignHorizontal_Mask,
+                     Qt::Alignment(centrada ? Qt::AlignHCenter : Qt::AlignLeft));
             QCOMPARE(lbl->autoFillBackground(), fondo >= 0);
             if (fondo >= 0)
                 QCOMPARE(lbl->palette().color(QPalette::Window), Color(quint32(fondo)));
@@ -297,12 +308,14 @@ private slots:
             QVERIFY(!lbl->testAttribute(Qt::WA_TransparentForMouseEvents));
             // The whole text shows inside the label's box (to within a fraction of a pixel).
             const QRectF caja = lbl->contentsRect();
-            const QRectF necesario = QFontMetricsF(lbl->font()).boundingRect(QRectF(0, 0, caja.width(), 10000),
-                                                                             Qt::TextWordWrap, texto);
+            const QRectF necesario =
+                QFontMetricsF(lbl->font()).boundingRect(QRectF(0, 0, caja.width(), 10000), Qt::TextWordWrap, texto);
             QVERIFY2(necesario.height() < caja.height() + 1 && necesario.width() < caja.width() + 1,
                      qPrintable(QStringLiteral("%1 × %2 px needed, %3 × %4 px given")
-                                    .arg(necesario.width()).arg(necesario.height())
-                                    .arg(caja.width()).arg(caja.height())));
+                                    .arg(necesario.width())
+                                    .arg(necesario.height())
+                                    .arg(caja.width())
+                                    .arg(caja.height())));
             QVERIFY(lbl->geometry().right() < v->width() && lbl->geometry().bottom() < v->height());
         });
         QVERIFY(visto);
@@ -387,9 +400,12 @@ private slots:
     {
         QTest::addColumn<QString>("archivo");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("Tirobel") << "Tirobel" << "Tirobel";
-        QTest::newRow("con extensión") << "Tirobel.exe" << "Tirobel";
-        QTest::newRow("con blanco, acento y dos puntos") << "Mi Tirobel.versión.bin" << "Mi Tirobel.versión";
+        QTest::newRow("Tirobel") << "Tirobel"
+                                 << "Tirobel";
+        QTest::newRow("con extensión") << "Tirobel.exe"
+                                       << "Tirobel";
+        QTest::newRow("con blanco, acento y dos puntos") << "Mi Tirobel.versión.bin"
+                                                         << "Mi Tirobel.versión";
     }
 
     void nombreDelArchivo()
@@ -428,8 +444,10 @@ private slots:
                                            "jejeje)...";
         QTest::newRow("recomendar, sin destinatario")
             << "" << strAsuntoRecomendar << CuerpoRecomendar()
-            << "mailto:?Subject=He encontrado un programa curioso&cc=&bcc=&Body=Hola. El programa en cuestión te enseña "
-               "cómo se escribe tu nombre en japonés. Es muy pequeño (apenas 60 kb) y llama mucho la atención. Se llama "
+            << "mailto:?Subject=He encontrado un programa curioso&cc=&bcc=&Body=Hola. El programa en cuestión te "
+               "enseña "
+               "cómo se escribe tu nombre en japonés. Es muy pequeño (apenas 60 kb) y llama mucho la atención. Se "
+               "llama "
                "Tirobel y lo puedes descargar desde "
                    + modAjustes::strDireccionDescarga + ". ¡Nos vemos!";
     }
@@ -451,9 +469,12 @@ private slots:
         QTest::addColumn<QString>("cuerpo");
         QTest::newRow("contacto") << modAjustes::strCorreoContacto << "Acerca de Tirobel" << strCuerpoContacto;
         QTest::newRow("recomendar") << "" << strAsuntoRecomendar << CuerpoRecomendar();
-        QTest::newRow("separadores del enlace en los campos")
-            << "a?b&c@d.example" << "¿50% + 20 = 70?" << "uno&Body=dos#tres?cc=x\r\nÑandú /%41 +";
-        QTest::newRow("campos vacíos") << "" << "" << "";
+        QTest::newRow("separadores del enlace en los campos") << "a?b&c@d.example"
+                                                              << "¿50% + 20 = 70?"
+                                                              << "uno&Body=dos#tres?cc=x\r\nÑandú /%41 +";
+        QTest::newRow("campos vacíos") << ""
+                                       << ""
+                                       << "";
     }
 
     // What the mail program decodes from the address it is given is exactly the fields.
@@ -482,7 +503,8 @@ private slots:
         QTest::addColumn<QString>("cuerpo");
         QTest::newRow("lblCorreo") << "lblCorreo" << modAjustes::strCorreoContacto << "Acerca de Tirobel"
                                    << strCuerpoContacto;
-        QTest::newRow("lblRecomendar") << "lblRecomendar" << "" << strAsuntoRecomendar << CuerpoRecomendar();
+        QTest::newRow("lblRecomendar") << "lblRecomendar"
+                                       << "" << strAsuntoRecomendar << CuerpoRecomendar();
     }
 
     // A click on a link hands the desktop one mail address whose fields decode to the

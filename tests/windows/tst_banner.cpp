@@ -1,10 +1,10 @@
 // The main window's banner: when it starts, the order and times of its five frames,
 // closing it by its caption or its close box, and the web page its picture opens.
-#include "tests/common/contestador.h"
 #include "resources/ajustes.h"
+#include "resources/recursos.h"
+#include "tests/common/contestador.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
-#include "resources/recursos.h"
 
 #include <QDesktopServices>
 #include <QtTest>
@@ -27,7 +27,7 @@ QImage Marco(int n)
     return modRecursos::CargarMarco(QStringLiteral("+PUBLI%1").arg(n)).convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
+}  // namespace
 
 class PruebaPublicidad : public QObject {
     Q_OBJECT
@@ -69,7 +69,8 @@ class PruebaPublicidad : public QObject {
     // All three controls shown, or all three hidden; -1 when they disagree.
     int Visible() const
     {
-        const int n = f->lblPublicidad->isVisible() + f->lblCerrarPublicidad->isVisible() + f->imgPublicidad->isVisible();
+        const int n =
+            f->lblPublicidad->isVisible() + f->lblCerrarPublicidad->isVisible() + f->imgPublicidad->isVisible();
         return n == 3 ? 1 : n == 0 ? 0 : -1;
     }
 
@@ -165,14 +166,15 @@ private slots:
 
     void secuencia_data()
     {
-        QTest::addColumn<int>("ticks");     // after the start's own tick
-        QTest::addColumn<int>("marco");     // frame shown
-        QTest::addColumn<int>("intervalo"); // how long it stays, ms
+        QTest::addColumn<int>("ticks");      // after the start's own tick
+        QTest::addColumn<int>("marco");      // frame shown
+        QTest::addColumn<int>("intervalo");  // how long it stays, ms
 
         const int tabla[][2] = {{0, 1800}, {1, 1400}, {2, 1400}, {3, 1400}, {4, 1400}, {0, 1800},
                                 {1, 1400}, {2, 1400}, {3, 1400}, {4, 1400}, {0, 1800}, {1, 1400}};
         for (int n = 0; n < int(std::size(tabla)); ++n)
-            QTest::addRow("%d ticks: frame %d for %d ms", n, tabla[n][0], tabla[n][1]) << n << tabla[n][0] << tabla[n][1];
+            QTest::addRow("%d ticks: frame %d for %d ms", n, tabla[n][0], tabla[n][1])
+                << n << tabla[n][0] << tabla[n][1];
     }
 
     // Frame 0 for 1800 ms, frames 1 to 4 for 1400 ms each, then frame 0 again.

@@ -23,7 +23,8 @@ class PruebaBotones : public QObject {
             const float paso = abajo ? 10 : 0;
             const quint32 lineas = abajo ? ColorRelieveOscuro : ColorRelieveClaro;
             const bool coherente = lbl->Left() == d.etiqueta[0] + paso && lbl->Top() == d.etiqueta[1] + paso
-                                   && f->lneIzqBotón[i]->BorderColor() == lineas && f->lneEsqBotón[i]->BorderColor() == lineas
+                                   && f->lneIzqBotón[i]->BorderColor() == lineas
+                                   && f->lneEsqBotón[i]->BorderColor() == lineas
                                    && f->shpBotón[i]->BorderColor() == (abajo ? ColorRelieveClaro : ColorRelieveOscuro);
             if (!coherente)
                 return -100 - i;
@@ -120,8 +121,8 @@ private slots:
         QTest::keyClicks(f->txtNombre, "Juan");
         Etiqueta* lbl = f->lblBotón[0];
         QCoreApplication::postEvent(lbl, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3),
-                                                         lbl->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                                                         Qt::NoButton, Qt::NoModifier));
+                                                         lbl->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, Qt::NoButton,
+                                                         Qt::NoModifier));
         QTest::mousePress(lbl, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(int(bytBotonPulsado), 0);
         QCOMPARE(Hundido(), -1);

@@ -1,13 +1,13 @@
 // The pronunciation notes window as a user meets it from the main window: the rules
 // chosen for a name, the window's size and place, opening it twice, hiding it from
 // the name box, unloading it with VOLVER or the close box.
+#include "resources/recursos.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmPrincipal.h"
-#include "transcription/modSeparador.h"
-#include "resources/recursos.h"
 #include "windows/reglas.h"
 
 #include <QScreen>
@@ -63,11 +63,11 @@ struct Vista {
 
 Vista Mirar(const frmFonética* v)
 {
-    return {v->fraReglas->title(), v->lblNombreJap->Caption(), v->lblReglas->Caption(), v->lblReglas->Height(),
-            v->fraReglas->Height(), v->shpBotón.at(5)->Top(), v->frameGeometry()};
+    return {v->fraReglas->title(),  v->lblNombreJap->Caption(), v->lblReglas->Caption(), v->lblReglas->Height(),
+            v->fraReglas->Height(), v->shpBotón.at(5)->Top(),   v->frameGeometry()};
 }
 
-} // namespace
+}  // namespace
 
 class PruebaFonetica : public QObject {
     Q_OBJECT
@@ -125,11 +125,14 @@ class PruebaFonetica : public QObject {
         QCOMPARE(v->lblBotón.at(5)->Top(), g + 1755);
         QCOMPARE(v->lblBotón.at(5)->Left(), 2760.f);
         const Linea* top = v->lneTopBotón.at(5);
-        QCOMPARE(QList<float>({top->X1(), top->Y1(), top->X2(), top->Y2()}), QList<float>({2805, g + 1665, 4395, g + 1665}));
+        QCOMPARE(QList<float>({top->X1(), top->Y1(), top->X2(), top->Y2()}),
+                 QList<float>({2805, g + 1665, 4395, g + 1665}));
         const Linea* esq = v->lneEsqBotón.at(5);
-        QCOMPARE(QList<float>({esq->X1(), esq->Y1(), esq->X2(), esq->Y2()}), QList<float>({2760, g + 1705, 2800, g + 1665}));
+        QCOMPARE(QList<float>({esq->X1(), esq->Y1(), esq->X2(), esq->Y2()}),
+                 QList<float>({2760, g + 1705, 2800, g + 1665}));
         const Linea* izq = v->lneIzqBotón.at(5);
-        QCOMPARE(QList<float>({izq->X1(), izq->Y1(), izq->X2(), izq->Y2()}), QList<float>({2760, g + 1705, 2760, g + 1985}));
+        QCOMPARE(QList<float>({izq->X1(), izq->Y1(), izq->X2(), izq->Y2()}),
+                 QList<float>({2760, g + 1705, 2760, g + 1985}));
         // The label shows its lines, and every line with text on it fits in the height
         // reckoned for them (the closing line break is an empty line).
         const QString mostrado = v->lblReglas->text();
@@ -219,13 +222,18 @@ private slots:
         QTest::addColumn<QString>("romaji");
         QTest::addColumn<QList<int>>("reglas");
 
-        QTest::newRow("Juan: J da H") << "Juan" << "HUAN" << QList<int>{1, 3};
-        QTest::newRow("Miguel: GUE da GE") << "Miguel" << "MIGERU" << QList<int>{1, 2, 6};
-        QTest::newRow("Yolanda: Y da J") << "Yolanda" << "JORANDA" << QList<int>{1, 4, 6};
-        QTest::newRow("Iñaki: Ñ da NY") << "Iñaki" << "INYAKI" << QList<int>{1, 5};
-        QTest::newRow("Chema: la H de CH") << "Chema" << "CHEMA" << QList<int>{1};
-        QTest::newRow("varias palabras, mayúsculas y blancos del usuario")
-            << "  juan  CARLOS " << "HUAN  KARUROSU" << QList<int>{1, 3, 6};
+        QTest::newRow("Juan: J da H") << "Juan"
+                                      << "HUAN" << QList<int>{1, 3};
+        QTest::newRow("Miguel: GUE da GE") << "Miguel"
+                                           << "MIGERU" << QList<int>{1, 2, 6};
+        QTest::newRow("Yolanda: Y da J") << "Yolanda"
+                                         << "JORANDA" << QList<int>{1, 4, 6};
+        QTest::newRow("Iñaki: Ñ da NY") << "Iñaki"
+                                        << "INYAKI" << QList<int>{1, 5};
+        QTest::newRow("Chema: la H de CH") << "Chema"
+                                           << "CHEMA" << QList<int>{1};
+        QTest::newRow("varias palabras, mayúsculas y blancos del usuario") << "  juan  CARLOS "
+                                                                           << "HUAN  KARUROSU" << QList<int>{1, 3, 6};
     }
 
     void nombreTranscrito()
@@ -346,8 +354,9 @@ private slots:
         QCOMPARE(v->font().pixelSize(), 13);
 
         QCOMPARE(v->lblInfoReglas->geometry(), QRect(16, 8, 449, 41));
-        QCOMPARE(v->lblInfoReglas->Caption(), QStringLiteral("Al pronunciar tu nombre en japonés, debes tener en cuenta "
-                                                             "algunas reglas de la fonética japonesa:"));
+        QCOMPARE(v->lblInfoReglas->Caption(),
+                 QStringLiteral("Al pronunciar tu nombre en japonés, debes tener en cuenta "
+                                "algunas reglas de la fonética japonesa:"));
         QVERIFY(v->lblInfoReglas->font().bold());
         QCOMPARE(v->lblInfoReglas->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xE1));
 
@@ -369,7 +378,8 @@ private slots:
         QCOMPARE(v->lblReglas->width(), 401);
         QVERIFY(v->fraReglas->children().indexOf(v->lblReglas) > v->fraReglas->children().indexOf(v->shpFondo));
         QCOMPARE(v->lblReglas->font(), v->font());
-        QCOMPARE(v->lblReglas->toolTip(), QStringLiteral("Reglas que debes tener en cuenta expresamente con tu nombre"));
+        QCOMPARE(v->lblReglas->toolTip(),
+                 QStringLiteral("Reglas que debes tener en cuenta expresamente con tu nombre"));
 
         QCOMPARE(v->lblBotón.size(), std::size_t(1));
         QCOMPARE(v->lblBotón.at(5)->Caption(), QStringLiteral("VOLVER"));
@@ -417,10 +427,14 @@ private slots:
         QTest::addColumn<QString>("tecla");  // "\r" for Enter
         QTest::addColumn<QString>("caja");   // the name box afterwards
         QTest::addColumn<long>("pitidos");
-        QTest::newRow("letra") << "a" << "Miguela" << 0L;
-        QTest::newRow("blanco") << " " << "Miguel " << 0L;
-        QTest::newRow("Enter") << "\r" << "Miguel" << 0L;
-        QTest::newRow("rechazada") << "1" << "Miguel" << 1L;
+        QTest::newRow("letra") << "a"
+                               << "Miguela" << 0L;
+        QTest::newRow("blanco") << " "
+                                << "Miguel " << 0L;
+        QTest::newRow("Enter") << "\r"
+                               << "Miguel" << 0L;
+        QTest::newRow("rechazada") << "1"
+                                   << "Miguel" << 1L;
     }
 
     void teclaOculta()

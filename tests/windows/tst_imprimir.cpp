@@ -131,8 +131,8 @@ struct Control {
     bool negrita;
 };
 const Control controles[] = {
-    {"lblIndicar", 120, 120, 3915, 480, u"Indica la parte de la hoja donde deseas imprimir (en cm.):", u"",
-     0x00E10000, -1, "Verdana", 9.75, true},
+    {"lblIndicar", 120, 120, 3915, 480, u"Indica la parte de la hoja donde deseas imprimir (en cm.):", u"", 0x00E10000,
+     -1, "Verdana", 9.75, true},
     {"lblInfoSup", 360, 840, -1, -1, u"Margen superior:", u"", 0x00009900, -1, "Verdana", 9.75, true},
     {"txtTop", 2400, 840, 585, 300, nullptr, u"Especifica la distancia desde el margen superior", -1, 0x00F0F0FF,
      "MS Sans Serif", 9.75, false},
@@ -141,8 +141,8 @@ const Control controles[] = {
     {"lblInfoIzq", 360, 1200, -1, -1, u"Margen izquierdo:", u"", 0x00009900, -1, "Verdana", 9.75, true},
     {"txtLeft", 2400, 1200, 585, 300, nullptr, u"Especifica la distancia desde el margen izquierdo", -1, 0x00F0F0FF,
      "MS Sans Serif", 9.75, false},
-    {"chkCentrarLeft", 3120, 1230, 495, 255, u"*", u"Centrar horizontalmente", 0x000000FF, 0x00FFF0F0, "Verdana",
-     9.75, true},
+    {"chkCentrarLeft", 3120, 1230, 495, 255, u"*", u"Centrar horizontalmente", 0x000000FF, 0x00FFF0F0, "Verdana", 9.75,
+     true},
     {"lblAsterico", 360, 1560, -1, -1, u"*", u"", 0x000000FF, -1, "Verdana", 9.75, true},
     {"lblMarcadas", 600, 1560, 3375, 495, u"Al estar marcadas, se centra en la hoja automáticamente.", u"", -1, -1,
      "Verdana", 9.75, false},
@@ -151,11 +151,11 @@ const Control controles[] = {
     {"lblBotón(6)", 240, 2350, 1695, 255, u"IMPRIMIR", u"Imprímelo y presume delante de tus amigos", 0x0000FFFF, -1,
      "MS Sans Serif", 9.75, true},
     {"shpBotón(5)", 2160, 2280, 1695, 375, nullptr, u"", -1, 0x00FFAAFF, nullptr, 0, false},
-    {"lblBotón(5)", 2160, 2350, 1695, 255, u"VOLVER", u"Vuelve a la ventana principal", 0x0000FFFF, -1,
-     "MS Sans Serif", 9.75, true},
+    {"lblBotón(5)", 2160, 2350, 1695, 255, u"VOLVER", u"Vuelve a la ventana principal", 0x0000FFFF, -1, "MS Sans Serif",
+     9.75, true},
 };
 
-} // namespace
+}  // namespace
 
 class PruebaImprimir : public QObject {
     Q_OBJECT
@@ -400,11 +400,11 @@ private slots:
         Transcribir(strNombreCorto);
         QVERIFY(Abrir([&](frmImprimir* v) {
             const QHash<QString, QWidget*> porNombre = {
-                {"lblIndicar", v->lblIndicar}, {"lblInfoSup", v->lblInfoSup}, {"txtTop", v->txtTop},
-                {"chkCentrarTop", v->chkCentrarTop}, {"lblInfoIzq", v->lblInfoIzq}, {"txtLeft", v->txtLeft},
+                {"lblIndicar", v->lblIndicar},         {"lblInfoSup", v->lblInfoSup},   {"txtTop", v->txtTop},
+                {"chkCentrarTop", v->chkCentrarTop},   {"lblInfoIzq", v->lblInfoIzq},   {"txtLeft", v->txtLeft},
                 {"chkCentrarLeft", v->chkCentrarLeft}, {"lblAsterico", v->lblAsterico}, {"lblMarcadas", v->lblMarcadas},
-                {"shpFondoBotón", v->shpFondoBotón}, {"shpBotón(6)", v->shpBotón[6]}, {"lblBotón(6)", v->lblBotón[6]},
-                {"shpBotón(5)", v->shpBotón[5]}, {"lblBotón(5)", v->lblBotón[5]},
+                {"shpFondoBotón", v->shpFondoBotón},   {"shpBotón(6)", v->shpBotón[6]}, {"lblBotón(6)", v->lblBotón[6]},
+                {"shpBotón(5)", v->shpBotón[5]},       {"lblBotón(5)", v->lblBotón[5]},
             };
             QWidget* w = porNombre.value(QString::fromUtf8(c.nombre));
             QVERIFY(w);
@@ -440,18 +440,42 @@ private slots:
         QTest::addColumn<QString>("pasos");  // digits typed; '<' backspace; '*' a click on the box's check box
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("marcada");
-        QTest::newRow("izquierdo: borrado") << "izquierdo" << "<" << "" << false;
-        QTest::newRow("izquierdo: borrado y vuelto a escribir") << "izquierdo" << "<9" << "9" << true;
-        QTest::newRow("izquierdo: otro valor") << "izquierdo" << "<16" << "16" << false;
-        QTest::newRow("izquierdo: 09 vale el centrado y se reescribe") << "izquierdo" << "<09" << "9" << true;
-        QTest::newRow("izquierdo: desmarcada a mano conserva") << "izquierdo" << "*" << "9" << false;
-        QTest::newRow("izquierdo: marcada de nuevo restaura") << "izquierdo" << "<5*" << "9" << true;
-        QTest::newRow("izquierdo: desmarcada y una cifra más") << "izquierdo" << "*3" << "93" << false;
-        QTest::newRow("izquierdo: desmarcada, borrada y el centrado") << "izquierdo" << "*<9" << "9" << true;
-        QTest::newRow("superior: una cifra borrada") << "superior" << "<" << "1" << false;
-        QTest::newRow("superior: borrado y vuelto a escribir") << "superior" << "<<14" << "14" << true;
-        QTest::newRow("superior: desmarcada a mano conserva") << "superior" << "*" << "14" << false;
-        QTest::newRow("superior: marcada de nuevo restaura") << "superior" << "<<7*" << "14" << true;
+        QTest::newRow("izquierdo: borrado") << "izquierdo"
+                                            << "<"
+                                            << "" << false;
+        QTest::newRow("izquierdo: borrado y vuelto a escribir") << "izquierdo"
+                                                                << "<9"
+                                                                << "9" << true;
+        QTest::newRow("izquierdo: otro valor") << "izquierdo"
+                                               << "<16"
+                                               << "16" << false;
+        QTest::newRow("izquierdo: 09 vale el centrado y se reescribe") << "izquierdo"
+                                                                       << "<09"
+                                                                       << "9" << true;
+        QTest::newRow("izquierdo: desmarcada a mano conserva") << "izquierdo"
+                                                               << "*"
+                                                               << "9" << false;
+        QTest::newRow("izquierdo: marcada de nuevo restaura") << "izquierdo"
+                                                              << "<5*"
+                                                              << "9" << true;
+        QTest::newRow("izquierdo: desmarcada y una cifra más") << "izquierdo"
+                                                               << "*3"
+                                                               << "93" << false;
+        QTest::newRow("izquierdo: desmarcada, borrada y el centrado") << "izquierdo"
+                                                                      << "*<9"
+                                                                      << "9" << true;
+        QTest::newRow("superior: una cifra borrada") << "superior"
+                                                     << "<"
+                                                     << "1" << false;
+        QTest::newRow("superior: borrado y vuelto a escribir") << "superior"
+                                                               << "<<14"
+                                                               << "14" << true;
+        QTest::newRow("superior: desmarcada a mano conserva") << "superior"
+                                                              << "*"
+                                                              << "14" << false;
+        QTest::newRow("superior: marcada de nuevo restaura") << "superior"
+                                                             << "<<7*"
+                                                             << "14" << true;
     }
 
     void margenes()
@@ -498,8 +522,8 @@ private slots:
             const char* caracter;
         };
         const Tecla rechazadas[] = {
-            {"a", Qt::Key_A, "a"},          {"Z", Qt::Key_Z, "Z"},         {"ñ", Qt::Key_unknown, "ñ"},
-            {"menos", Qt::Key_Minus, "-"},  {"punto", Qt::Key_Period, "."}, {"coma", Qt::Key_Comma, ","},
+            {"a", Qt::Key_A, "a"},          {"Z", Qt::Key_Z, "Z"},           {"ñ", Qt::Key_unknown, "ñ"},
+            {"menos", Qt::Key_Minus, "-"},  {"punto", Qt::Key_Period, "."},  {"coma", Qt::Key_Comma, ","},
             {"blanco", Qt::Key_Space, " "}, {"Intro", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, "\x1b"},
         };
         for (const char* caja : {"superior", "izquierdo"}) {
@@ -556,13 +580,14 @@ private slots:
         QTest::newRow("superior 27 cabe") << corto << nada << "27" << false << No << true << "";
         QTest::newRow("superior 28, No") << corto << nada << "28" << true << No << false << "";
         QTest::newRow("izquierdo vacío cuenta como 0") << corto << "" << nada << false << No << true << "";
-        QTest::newRow("ambos vacíos") << corto << "" << "" << false << No << true << "";
+        QTest::newRow("ambos vacíos") << corto << ""
+                                      << "" << false << No << true << "";
         QTest::newRow("pegado 3cm lee 3") << corto << "3cm" << nada << false << No << true << "";
         QTest::newRow("pegado -2, No") << corto << "-2" << nada << true << No << false << "";
         QTest::newRow("hoja más ancha que la página, No") << ancho << nada << nada << true << No << false << "";
         QTest::newRow("hoja más ancha que la página, Sí") << ancho << nada << nada << true << Si << true << "";
-        QTest::newRow("99999 fuera de 16 bits, Sí") << corto << "99999" << nada << true << Si << false
-                                                    << strTextoMargenFueraDeRango;
+        QTest::newRow("99999 fuera de 16 bits, Sí")
+            << corto << "99999" << nada << true << Si << false << strTextoMargenFueraDeRango;
         QTest::newRow("99999 fuera de 16 bits, No") << corto << nada << "99999" << true << No << false << "";
         QTest::newRow("pegado 1e9, Sí") << corto << nada << "1e9" << true << Si << false << strTextoMargenFueraDeRango;
         QTest::newRow("32767 aún se imprime, Sí") << corto << "32767" << nada << true << Si << true << "";
@@ -623,8 +648,10 @@ private slots:
         QTest::addColumn<int>("cmIzq");
         QTest::addColumn<int>("cmSup");
         QTest::newRow("centrada al abrir: 9 y 14") << QString() << QString() << 9 << 14;
-        QTest::newRow("vacíos: en el borde del papel") << "" << "" << 0 << 0;
-        QTest::newRow("16 y 27, lo más lejos que cabe") << "16" << "27" << 16 << 27;
+        QTest::newRow("vacíos: en el borde del papel") << ""
+                                                       << "" << 0 << 0;
+        QTest::newRow("16 y 27, lo más lejos que cabe") << "16"
+                                                        << "27" << 16 << 27;
     }
 
     void paginaPdf()
@@ -703,7 +730,8 @@ private slots:
             return suma / (impresa.width() * impresa.height());
         };
         const double enSuSitio = Diferencia(0, 0), aLaDerecha = Diferencia(1, 0), debajo = Diferencia(0, 1);
-        const QString diferencias = QStringLiteral("%1 in place, %2 and %3 one pixel off").arg(enSuSitio).arg(aLaDerecha).arg(debajo);
+        const QString diferencias =
+            QStringLiteral("%1 in place, %2 and %3 one pixel off").arg(enSuSitio).arg(aLaDerecha).arg(debajo);
         QVERIFY2(enSuSitio < 4 && 4 * enSuSitio < std::min(aLaDerecha, debajo), qPrintable(diferencias));
     }
 
@@ -814,8 +842,8 @@ private slots:
             } else if (como == QLatin1String("aspa")) {
                 v->windowHandle()->close();
             } else {
-                QWidget* destino = como.endsWith(QLatin1String("casilla")) ? static_cast<QWidget*>(v->chkCentrarTop)
-                                                                            : v->txtTop;
+                QWidget* destino =
+                    como.endsWith(QLatin1String("casilla")) ? static_cast<QWidget*>(v->chkCentrarTop) : v->txtTop;
                 destino->setFocus();
                 QTest::keyClick(destino, Qt::Key_Escape);
             }

@@ -1,11 +1,11 @@
 // The main window as a user meets it: typing, Enter and TRANSCRIBIR, refused names,
 // the subtitles check box, copying, the window's size and place, closing.
+#include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
-#include "sheet/modKatakana.h"
-#include "transcription/modSeparador.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -27,7 +27,7 @@ int PixelesDeSubtitulo(const QImage& hoja)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class PruebaPrincipal : public QObject {
     Q_OBJECT
@@ -41,10 +41,7 @@ class PruebaPrincipal : public QObject {
         QTest::keyClicks(f->txtNombre, nombre);
     }
 
-    void Clic(int boton)
-    {
-        QTest::mouseClick(f->lblBotón[boton], Qt::LeftButton, {}, QPoint(4, 4));
-    }
+    void Clic(int boton) { QTest::mouseClick(f->lblBotón[boton], Qt::LeftButton, {}, QPoint(4, 4)); }
 
     bool BotonesUnoATres()
     {
@@ -94,7 +91,7 @@ private slots:
     void transcribir_data()
     {
         QTest::addColumn<QString>("nombre");
-        QTest::addColumn<bool>("pegado");      // put into the box without typing
+        QTest::addColumn<bool>("pegado");  // put into the box without typing
         QTest::addColumn<bool>("exito");
         QTest::addColumn<QString>("mensaje");  // second line of the warning; empty: none
         QTest::addColumn<QSizeF>("hoja");
@@ -109,8 +106,8 @@ private slots:
                                        << "Comprueba que has usado caracteres alfabéticos (A-Z) y borra todos "
                                           "los signos de puntuación que pueda haber."
                                        << QSizeF(0, 0);
-        QTest::newRow("sílaba sin glifo: Salguero") << "Salguero" << false << false
-                                                    << "Revisa si tu nombre está bien escrito" << QSizeF(0, 0);
+        QTest::newRow("sílaba sin glifo: Salguero")
+            << "Salguero" << false << false << "Revisa si tu nombre está bien escrito" << QSizeF(0, 0);
     }
 
     void transcribir()

@@ -41,7 +41,7 @@ bool Cerca(QRgb a, QRgb b, int umbral)
            && std::abs(qBlue(a) - qBlue(b)) <= umbral;
 }
 
-} // namespace
+}  // namespace
 
 int BajoXvfb(int argc, char** argv)
 {
@@ -66,7 +66,10 @@ int BajoXvfb(int argc, char** argv)
     QTemporaryDir dir;
     const QString rutaMarca = dir.filePath(QStringLiteral("marca"));
     const QString errores = dir.filePath(QStringLiteral("xvfb.log"));
-    QStringList argumentos = {QStringLiteral("-a"), QStringLiteral("-e"), errores, QStringLiteral("-s"),
+    QStringList argumentos = {QStringLiteral("-a"),
+                              QStringLiteral("-e"),
+                              errores,
+                              QStringLiteral("-s"),
                               QStringLiteral("-screen 0 1280x1024x24 -dpi 96"),
                               QCoreApplication::applicationFilePath()};
     argumentos += app.arguments().mid(1);
@@ -119,10 +122,9 @@ QString EsperarVentana(const QString& titulo, int ms)
     const QDeadlineTimer plazo(ms);
     do {
         bool ok = false;
-        const QString ids = Ejecutar(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), titulo},
-                                     &ok);
+        const QString ids = Ejecutar(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titulo}, &ok);
         if (ok && !ids.isEmpty())
             return ids.section(u'\n', 0, 0);
         QThread::msleep(50);
@@ -139,16 +141,16 @@ void Clic(const QString& ventana, QPoint punto, int veces)
                               QString::number(punto.x()), QString::number(punto.y())};
     for (int i = 0; i < veces; ++i)
         argumentos << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep")
-                   << QStringLiteral("0.08") << QStringLiteral("mouseup") << QStringLiteral("1") << QStringLiteral("sleep")
-                   << QStringLiteral("0.03");
+                   << QStringLiteral("0.08") << QStringLiteral("mouseup") << QStringLiteral("1")
+                   << QStringLiteral("sleep") << QStringLiteral("0.03");
     Ejecutar(QStringLiteral("xdotool"), argumentos);
 }
 
 void Escribir(const QString& ventana, const QString& texto)
 {
-    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), ventana,
-                                         QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"),
-                                         texto});
+    Ejecutar(QStringLiteral("xdotool"),
+             {QStringLiteral("windowfocus"), QStringLiteral("--sync"), ventana, QStringLiteral("type"),
+              QStringLiteral("--delay"), QStringLiteral("15"), texto});
 }
 
 void Tecla(const QString& ventana, const QString& tecla)
@@ -237,8 +239,8 @@ qint64 PixelesDistintosEn(const QImage& captura, QPoint desde, const QImage& oro
 QByteArray Portapapeles(const QString& tipo)
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                          tipo, QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-t"), tipo, QStringLiteral("-o")});
     if (!xclip.waitForStarted() || !xclip.waitForFinished(10000)) {
         xclip.kill();
         xclip.waitForFinished();
@@ -258,23 +260,26 @@ Escritorio::Escritorio()
 
     const QString guion = Ruta(QStringLiteral("registro.sh"));
     const QByteArray registro = Ruta(QStringLiteral("registro.txt")).toUtf8();
-    valido = EscribirFichero(guion,
-                             "#!/bin/sh\n"
-                             "# Records the address it is asked to open, one a line.\n"
-                             "printf '%s\\n' \"$1\" >> '" + registro + "'\n",
-                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
-             && EscribirFichero(Ruta(QStringLiteral("datos/applications/registro.desktop")),
-                                "[Desktop Entry]\n"
-                                "Type=Application\n"
-                                "Name=Registro\n"
-                                "Exec=" + guion.toUtf8() + " %u\n"
-                                "MimeType=x-scheme-handler/mailto;x-scheme-handler/https;x-scheme-handler/http;\n"
-                                "NoDisplay=true\n")
-             && EscribirFichero(Ruta(QStringLiteral("config/mimeapps.list")),
-                                "[Default Applications]\n"
-                                "x-scheme-handler/mailto=registro.desktop\n"
-                                "x-scheme-handler/https=registro.desktop\n"
-                                "x-scheme-handler/http=registro.desktop\n");
+    valido =
+        EscribirFichero(guion,
+                        "#!/bin/sh\n"
+                        "# Records the address it is asked to open, one a line.\n"
+                        "printf '%s\\n' \"$1\" >> '"
+                            + registro + "'\n",
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        && EscribirFichero(Ruta(QStringLiteral("datos/applications/registro.desktop")),
+                           "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=Registro\n"
+                           "Exec="
+                               + guion.toUtf8()
+                               + " %u\n"
+                                 "MimeType=x-scheme-handler/mailto;x-scheme-handler/https;x-scheme-handler/http;\n"
+                                 "NoDisplay=true\n")
+        && EscribirFichero(Ruta(QStringLiteral("config/mimeapps.list")), "[Default Applications]\n"
+                                                                         "x-scheme-handler/mailto=registro.desktop\n"
+                                                                         "x-scheme-handler/https=registro.desktop\n"
+                                                                         "x-scheme-handler/http=registro.desktop\n");
 }
 
 QProcessEnvironment Escritorio::Entorno() const
@@ -296,7 +301,8 @@ QProcessEnvironment Escritorio::Entorno() const
     // xdg-open asks no desktop of its own and no session bus, and uses mimeapps.list.
     e.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("X-Generic"));
     e.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
-    e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + Ruta(QStringLiteral("sin-bus")));
+    e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+             QStringLiteral("unix:path=") + Ruta(QStringLiteral("sin-bus")));
     e.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return e;
@@ -359,4 +365,4 @@ void Programa::Parar()
 
 QString RutaPrograma() { return QStringLiteral(TIROBEL_PROGRAMA); }
 
-} // namespace modEscritorio
+}  // namespace modEscritorio

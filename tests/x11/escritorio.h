@@ -20,15 +20,15 @@ constexpr int CodigoOmitida = 77;
 int BajoXvfb(int argc, char** argv);
 
 // main() of a test program of this group.
-#define TIROBEL_PRUEBA_X11(Clase)                                   \
-    int main(int argc, char** argv)                                 \
-    {                                                               \
-        const int codigo = modEscritorio::BajoXvfb(argc, argv);     \
-        if (codigo >= 0)                                            \
-            return codigo;                                          \
-        QGuiApplication app(argc, argv);                            \
-        Clase prueba;                                               \
-        return QTest::qExec(&prueba, argc, argv);                   \
+#define TIROBEL_PRUEBA_X11(Clase)                                                                                      \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        const int codigo = modEscritorio::BajoXvfb(argc, argv);                                                        \
+        if (codigo >= 0)                                                                                               \
+            return codigo;                                                                                             \
+        QGuiApplication app(argc, argv);                                                                               \
+        Clase prueba;                                                                                                  \
+        return QTest::qExec(&prueba, argc, argv);                                                                      \
     }
 
 // Runs a helper program to its end; its standard output, trimmed. *ok tells whether it
@@ -117,4 +117,4 @@ inline QPoint Centro(double l, double t, double w, double h)
 // Path of the program under test (given by the build).
 QString RutaPrograma();
 
-} // namespace modEscritorio
+}  // namespace modEscritorio

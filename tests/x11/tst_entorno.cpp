@@ -17,10 +17,7 @@ const QString Titulo = QStringLiteral("Tirobel -  Transcribe tu nombre a japoné
 constexpr int AltoLinea = 73;  // 1095 twips
 constexpr int AltoGlifo = 40;
 
-QRect Escalado(const QRect& r, int escala)
-{
-    return QRect(r.topLeft() * escala, r.size() * escala);
-}
+QRect Escalado(const QRect& r, int escala) { return QRect(r.topLeft() * escala, r.size() * escala); }
 
 // The main window seen from outside: before and after transcribing Juan Carlos.
 struct Vista {
@@ -80,7 +77,7 @@ Nitidez Medir(const QImage& hoja, const QImage& oro)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class PruebaEntorno : public QObject {
     Q_OBJECT
@@ -143,12 +140,13 @@ private slots:
         QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "10x10+0+0"} << QStringList{};
         QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Otro"} << QStringList{};
         QTest::newRow("un fichero") << QStringList{fichero} << QStringList{};
-        QTest::newRow("todo junto") << QStringList{"-reverse", "--style=Windows", "-geometry", "10x10+0+0", fichero, "--"}
+        QTest::newRow("todo junto") << QStringList{"-reverse",  "--style=Windows", "-geometry",
+                                                   "10x10+0+0", fichero,           "--"}
                                     << QStringList{};
         QTest::newRow("TIROBEL=1") << QStringList{} << QStringList{"TIROBEL=1"};
         QTest::newRow("LANG=C") << QStringList{} << QStringList{"LANG=C", "LC_ALL=C"};
-        QTest::newRow("argumentos y variables") << QStringList{"-reverse", fichero}
-                                                << QStringList{"TIROBEL=1", "LANG=C", "LANGUAGE=ja"};
+        QTest::newRow("argumentos y variables")
+            << QStringList{"-reverse", fichero} << QStringList{"TIROBEL=1", "LANG=C", "LANGUAGE=ja"};
     }
 
     void lineaDeOrdenes()
@@ -179,7 +177,8 @@ private slots:
         const QImage mitad = Reducir(doble.hoja, 4), uno = Reducir(base.hoja, 2);
         const QList<QRect> cambiantes = {QRect(Nombre.topLeft() / 2, Nombre.size() / 2),
                                          QRect(Publicidad.topLeft() / 2, Publicidad.size() / 2)};
-        const qint64 fuera = PixelesDistintos(mitad, uno, 64, cambiantes), tolerados = qint64(uno.width()) * uno.height() / 200;
+        const qint64 fuera = PixelesDistintos(mitad, uno, 64, cambiantes),
+                     tolerados = qint64(uno.width()) * uno.height() / 200;
         if (fuera > tolerados)
             Guardar(doble.hoja, QStringLiteral("x11-doble"));
         QVERIFY2(fuera <= tolerados, qPrintable(QStringLiteral("%1 pixels out of place").arg(fuera)));
@@ -193,8 +192,11 @@ private slots:
             Guardar(doble.hoja, QStringLiteral("x11-doble"));
         QVERIFY2(n.borrosos <= n.glifos / 200, qPrintable(QStringLiteral("%1 glyph pixels blurred").arg(n.borrosos)));
         QVERIFY(n.conTinta > 0);
-        QVERIFY2(n.finos * 2 >= n.conTinta, qPrintable(QStringLiteral("subtitles: only %1 of %2 inked squares drawn finer "
-                                                                        "than a doubled pixel").arg(n.finos).arg(n.conTinta)));
+        QVERIFY2(n.finos * 2 >= n.conTinta,
+                 qPrintable(QStringLiteral("subtitles: only %1 of %2 inked squares drawn finer "
+                                           "than a doubled pixel")
+                                .arg(n.finos)
+                                .arg(n.conTinta)));
     }
 };
 

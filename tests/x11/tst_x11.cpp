@@ -18,7 +18,7 @@ using namespace modEscritorio;
 namespace {
 
 // Main window, in pixels.
-const QRect Vista = EnPixeles(240, 2280, 4620, 3285);        // the viewport
+const QRect Vista = EnPixeles(240, 2280, 4620, 3285);       // the viewport
 const QRect Interior = Vista.adjusted(1, 1, -1, -1);        // within its border
 const QRect Nombre = EnPixeles(240, 480, 4620, 300);        // the caret blinks here
 const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);  // the banner changes frames
@@ -70,7 +70,7 @@ QPoint Buscar(const QImage& hoja, const QImage& parte)
     return QPoint(-1, -1);
 }
 
-} // namespace
+}  // namespace
 
 class PruebaX11 : public QObject {
     Q_OBJECT
@@ -195,11 +195,13 @@ private slots:
             Guardar(fin, QStringLiteral("x11-portapapeles"));
             Guardar(hoja, QStringLiteral("x11-portapapeles-hoja"));
         }
-        QVERIFY2(donde.x() > 0 && donde.y() > 0, qPrintable(QStringLiteral("the scrolled view is at %1, %2 of the picture")
-                                                                .arg(donde.x()).arg(donde.y())));
+        QVERIFY2(
+            donde.x() > 0 && donde.y() > 0,
+            qPrintable(QStringLiteral("the scrolled view is at %1, %2 of the picture").arg(donde.x()).arg(donde.y())));
         // At the end of both bars the sheet's far edges lie on the viewport's outer edges
         // or less than one scroll unit (330 and 273.75 twips) inside them.
-        const int dentroX = donde.x() + Vista.width() - hoja.width(), dentroY = donde.y() + Vista.height() - hoja.height();
+        const int dentroX = donde.x() + Vista.width() - hoja.width(),
+                  dentroY = donde.y() + Vista.height() - hoja.height();
         QVERIFY2(dentroX >= 0 && dentroX < 22, qPrintable(QString::number(dentroX)));
         QVERIFY2(dentroY >= 0 && dentroY < 19, qPrintable(QString::number(dentroY)));
     }
@@ -211,16 +213,18 @@ private slots:
 
         const QString descarga = modAjustes::strDireccionDescarga;
         QTest::newRow("contacto") << "lblCorreo"
-                                  << QStringList{"to=" + modAjustes::strCorreoContacto, "Subject=Acerca de Tirobel", "cc=",
-                                                 "bcc=",
-                                                 "Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
-                                                 "alabanzas (se aceptan de todo tipo, jejeje)..."};
+                                  << QStringList{
+                                         "to=" + modAjustes::strCorreoContacto, "Subject=Acerca de Tirobel",
+                                         "cc=", "bcc=",
+                                         "Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
+                                         "alabanzas (se aceptan de todo tipo, jejeje)..."};
         QTest::newRow("recomendar")
             << "lblRecomendar"
-            << QStringList{"to=", "Subject=He encontrado un programa curioso", "cc=", "bcc=",
-                           "Body=Hola. El programa en cuestión te enseña cómo se escribe tu nombre en japonés. Es muy "
-                           "pequeño (apenas 60 kb) y llama mucho la atención. Se llama Tirobel y lo puedes descargar desde "
-                               + descarga + ". ¡Nos vemos!"};
+            << QStringList{
+                   "to=", "Subject=He encontrado un programa curioso", "cc=", "bcc=",
+                   "Body=Hola. El programa en cuestión te enseña cómo se escribe tu nombre en japonés. Es muy "
+                   "pequeño (apenas 60 kb) y llama mucho la atención. Se llama Tirobel y lo puedes descargar desde "
+                       + descarga + ". ¡Nos vemos!"};
         QTest::newRow("publicidad") << "imgPublicidad" << QStringList{modAjustes::strDireccionPublicidad};
     }
 
@@ -259,8 +263,9 @@ private slots:
         else
             QCOMPARE(Campos(direccion), campos);
         QVERIFY(programa->Corriendo());
-        QCOMPARE(EsperarVentana(donde == ventana ? QStringLiteral("^Tirobel -  Transcribe") : QStringLiteral("^Acerca de ")),
-                 donde);
+        QCOMPARE(
+            EsperarVentana(donde == ventana ? QStringLiteral("^Tirobel -  Transcribe") : QStringLiteral("^Acerca de ")),
+            donde);
     }
 };
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-const char* const strFuenteLetras = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";   // fonts-dejavu-core
-const char* const strFuenteKana = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";      // fonts-noto-cjk
+const char* const strFuenteLetras = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";  // fonts-dejavu-core
+const char* const strFuenteKana = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";     // fonts-noto-cjk
 
 QString strFamiliaLetras;
 QString strFamiliaKana;
@@ -33,8 +33,8 @@ constexpr int intLadoCursor = 32;
 constexpr int intTamañosIcono[] = {16, 32, 48, 64, 128, 256};
 constexpr int intAnchoAcerca = 79;
 constexpr int intAltoAcerca = 84;
-const QColor colFondoAcerca(0xF0, 0xF0, 0xFF);   // the about window's BackColor &H00FFF0F0&
-const QChar chrKana(0x30AB);                      // katakana KA
+const QColor colFondoAcerca(0xF0, 0xF0, 0xFF);  // the about window's BackColor &H00FFF0F0&
+const QChar chrKana(0x30AB);                    // katakana KA
 const QColor colSol(0xD7, 0x1A, 0x28);
 const QColor colKana(0x10, 0x10, 0x10);
 const QColor colBordeHoja(0x70, 0x70, 0x78);
@@ -83,9 +83,9 @@ bool GuardarBmp24(const QImage& imagen, const QString& ruta)
     PonerU32(b, quint32(h));
     PonerU16(b, 1);
     PonerU16(b, 24);
-    PonerU32(b, 0);        // BI_RGB
+    PonerU32(b, 0);  // BI_RGB
     PonerU32(b, datos);
-    PonerU32(b, 3780);     // 96 dpi
+    PonerU32(b, 3780);  // 96 dpi
     PonerU32(b, 3780);
     PonerU32(b, 0);
     PonerU32(b, 0);
@@ -100,10 +100,7 @@ bool GuardarBmp24(const QImage& imagen, const QString& ruta)
     return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
 }
 
-bool GuardarPng(const QImage& imagen, const QString& ruta)
-{
-    return imagen.save(ruta, "PNG", 9);
-}
+bool GuardarPng(const QImage& imagen, const QString& ruta) { return imagen.save(ruta, "PNG", 9); }
 
 bool GuardarTexto(const QString& texto, const QString& ruta)
 {
@@ -166,12 +163,13 @@ QImage FondoMarco()
     // and leave the middle to the lettering.
     const QPointF sol(12, 86);
     const qreal inclinacion = -38;
-    struct Planeta { qreal a, b, angulo, radio; QColor color; };
+    struct Planeta {
+        qreal a, b, angulo, radio;
+        QColor color;
+    };
     const Planeta planetas[] = {
-        {20, 11, 45, 3.0, QColor(0xC0, 0x60, 0x30)},
-        {40, 21, 75, 4.0, QColor(0x30, 0x70, 0xE0)},
-        {62, 33, 65, 4.0, QColor(0xD0, 0x30, 0x30)},
-        {88, 46, 60, 5.5, QColor(0x9A, 0x50, 0xC8)},
+        {20, 11, 45, 3.0, QColor(0xC0, 0x60, 0x30)},   {40, 21, 75, 4.0, QColor(0x30, 0x70, 0xE0)},
+        {62, 33, 65, 4.0, QColor(0xD0, 0x30, 0x30)},   {88, 46, 60, 5.5, QColor(0x9A, 0x50, 0xC8)},
         {114, 60, 345, 5.0, QColor(0x2E, 0xA0, 0x5A)},
     };
     // Orbits behind everything, then the sun, then the planets.
@@ -198,7 +196,7 @@ QImage FondoMarco()
 
 struct Renglon {
     QString texto;
-    qreal tamaño;   // relative to the frame's common size
+    qreal tamaño;  // relative to the frame's common size
     QColor color;
 };
 
@@ -208,16 +206,16 @@ const QColor colRealce(0xC0, 0x10, 0x28);
 // Capital lettering as large as the frame allows, one block centred on it.
 void DibujarRotulo(QPainter& p, const std::vector<Renglon>& renglones)
 {
-    constexpr int intBase = 100;          // outlines are made at this size and scaled down
-    constexpr qreal dblEstrecho = 0.86;   // a slightly condensed letter fits longer words
+    constexpr int intBase = 100;         // outlines are made at this size and scaled down
+    constexpr qreal dblEstrecho = 0.86;  // a slightly condensed letter fits longer words
     constexpr qreal dblMargen = 3;
     constexpr qreal dblFranjaPlanetas = 6;
-    constexpr qreal dblMaximo = 21;       // pixels per unit of tamaño at most
+    constexpr qreal dblMaximo = 21;  // pixels per unit of tamaño at most
     QFont base(strFamiliaLetras);
     base.setPixelSize(intBase);
     base.setBold(true);
-    const qreal alturaMayuscula = QFontMetricsF(base).capHeight() / intBase;   // per pixel of size
-    const qreal interlinea = 0.36;                                             // gap, in sizes
+    const qreal alturaMayuscula = QFontMetricsF(base).capHeight() / intBase;  // per pixel of size
+    const qreal interlinea = 0.36;                                            // gap, in sizes
 
     std::vector<QPainterPath> trazos;
     qreal anchoMayor = 0;
@@ -292,10 +290,8 @@ std::vector<QImage> Marcos()
         {{QStringLiteral("DATOS,"), 1, colTinta},
          {QStringLiteral("TABLAS Y"), 1, colTinta},
          {QStringLiteral("GRÁFICOS"), 1, colTinta}},
-        {{QStringLiteral("¡DESCÁRGATE"), 1, colTinta},
-         {programa + u'!', 1.3, colRealce}},
-        {{QStringLiteral("VISITA"), 1, colTinta},
-         {QStringLiteral("SU WEB:"), 1, colTinta}},
+        {{QStringLiteral("¡DESCÁRGATE"), 1, colTinta}, {programa + u'!', 1.3, colRealce}},
+        {{QStringLiteral("VISITA"), 1, colTinta}, {QStringLiteral("SU WEB:"), 1, colTinta}},
     };
     for (const QString& trozo : PartirDireccion(modAjustes::strDireccionPublicidad))
         rotulos[4].push_back({trozo, 0.8, colRealce});
@@ -319,44 +315,26 @@ std::vector<QImage> Marcos()
 QImage Mano()
 {
     static const char* const filas[intLadoCursor] = {
-        "....####........................",
-        "...#oooo#.......................",
-        "...#oooo#.......................",
-        "...#oooo#.......................",
-        "...#oooo#.......................",
-        "...#oooo#.......................",
-        "...#oooo#.......................",
-        "...#oooo#####...................",
-        "...#oooo#oooo#####..............",
-        "...#oooo#oooo#oooo#.............",
-        "...#oooo#oooo#oooo####..........",
-        "...#oooo#oooo#oooo#ooo#.........",
-        "...#oooo#oooo#oooo#ooo#.........",
-        "####oooo#oooo#oooo#ooo#.........",
-        "#ooo#ooo#oooo#oooo#ooo#.........",
-        "#oooo#oooooooooooooooo#.........",
-        "#ooooo#ooooooooooooooo#.........",
-        ".#oooooooooooooooooooo#.........",
-        "..#ooooooooooooooooooo#.........",
-        "...#oooooooooooooooooo#.........",
-        "...#oooooooooooooooooo#.........",
-        "...#oooooooooooooooooo#.........",
-        "....#ooooooooooooooooo#.........",
-        ".....#ooooooooooooooo#..........",
-        "......#ooooooooooooo#...........",
-        "......###############...........",
-        "......#ooooooooooooo#...........",
-        "......#ooooooooooooo#...........",
-        "......###############...........",
-        "................................",
-        "................................",
-        "................................",
+        "....####........................", "...#oooo#.......................", "...#oooo#.......................",
+        "...#oooo#.......................", "...#oooo#.......................", "...#oooo#.......................",
+        "...#oooo#.......................", "...#oooo#####...................", "...#oooo#oooo#####..............",
+        "...#oooo#oooo#oooo#.............", "...#oooo#oooo#oooo####..........", "...#oooo#oooo#oooo#ooo#.........",
+        "...#oooo#oooo#oooo#ooo#.........", "####oooo#oooo#oooo#ooo#.........", "#ooo#ooo#oooo#oooo#ooo#.........",
+        "#oooo#oooooooooooooooo#.........", "#ooooo#ooooooooooooooo#.........", ".#oooooooooooooooooooo#.........",
+        "..#ooooooooooooooooooo#.........", "...#oooooooooooooooooo#.........", "...#oooooooooooooooooo#.........",
+        "...#oooooooooooooooooo#.........", "....#ooooooooooooooooo#.........", ".....#ooooooooooooooo#..........",
+        "......#ooooooooooooo#...........", "......###############...........", "......#ooooooooooooo#...........",
+        "......#ooooooooooooo#...........", "......###############...........", "................................",
+        "................................", "................................",
     };
     QImage cursor(intLadoCursor, intLadoCursor, QImage::Format_ARGB32);
     for (int y = 0; y < intLadoCursor; ++y)
         for (int x = 0; x < intLadoCursor; ++x) {
             const char c = filas[y][x];
-            cursor.setPixel(x, y, c == '#' ? qRgba(0, 0, 0, 255) : c == 'o' ? qRgba(255, 255, 255, 255) : qRgba(0, 0, 0, 0));
+            cursor.setPixel(x, y,
+                            c == '#'   ? qRgba(0, 0, 0, 255)
+                            : c == 'o' ? qRgba(255, 255, 255, 255)
+                                       : qRgba(0, 0, 0, 0));
         }
     return cursor;
 }
@@ -371,7 +349,7 @@ struct Diseño {
     qreal borde;
     QPointF sol;
     qreal radioSol;
-    QRectF caja;   // the katakana's box
+    QRectF caja;  // the katakana's box
     bool sombra;
 };
 
@@ -445,10 +423,7 @@ QImage ImagenAcerca()
     return imagen;
 }
 
-QString NumeroSvg(qreal v)
-{
-    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
+QString NumeroSvg(qreal v) { return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
 
 QString RutaSvg(const QPainterPath& trazo)
 {
@@ -483,10 +458,11 @@ QString IconoSvg()
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
       << "  <title>" << modAjustes::strNombreIcono.toHtmlEscaped() << "</title>\n"
       << "  <rect x=\"" << d.hoja.x() + 6 << "\" y=\"" << d.hoja.y() + 8 << "\" width=\"" << d.hoja.width()
-      << "\" height=\"" << d.hoja.height() << "\" rx=\"" << d.radioHoja << "\" fill=\"#000000\" fill-opacity=\"0.215\"/>\n"
-      << "  <rect x=\"" << d.hoja.x() << "\" y=\"" << d.hoja.y() << "\" width=\"" << d.hoja.width()
       << "\" height=\"" << d.hoja.height() << "\" rx=\"" << d.radioHoja
-      << "\" fill=\"#ffffff\" stroke=\"" << colBordeHoja.name() << "\" stroke-width=\"" << d.borde << "\"/>\n"
+      << "\" fill=\"#000000\" fill-opacity=\"0.215\"/>\n"
+      << "  <rect x=\"" << d.hoja.x() << "\" y=\"" << d.hoja.y() << "\" width=\"" << d.hoja.width() << "\" height=\""
+      << d.hoja.height() << "\" rx=\"" << d.radioHoja << "\" fill=\"#ffffff\" stroke=\"" << colBordeHoja.name()
+      << "\" stroke-width=\"" << d.borde << "\"/>\n"
       << "  <circle cx=\"" << d.sol.x() << "\" cy=\"" << d.sol.y() << "\" r=\"" << d.radioSol << "\" fill=\""
       << colSol.name() << "\"/>\n"
       << "  <path fill=\"" << colKana.name() << "\" d=\"" << RutaSvg(TrazoKana(d.caja)) << "\"/>\n"
@@ -505,8 +481,8 @@ QImage Damero(int ancho, int alto)
     return d;
 }
 
-QImage HojaRevision(const std::vector<QImage>& marcos, const QImage& mano,
-                    const std::vector<QImage>& iconos, const QImage& acerca)
+QImage HojaRevision(const std::vector<QImage>& marcos, const QImage& mano, const std::vector<QImage>& iconos,
+                    const QImage& acerca)
 {
     constexpr int hueco = 12;
     const int anchoMarcos = int(marcos.size()) * (2 * intLadoMarco + hueco) + hueco;
@@ -539,7 +515,7 @@ QImage HojaRevision(const std::vector<QImage>& marcos, const QImage& mano,
     return hoja;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

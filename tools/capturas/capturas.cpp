@@ -3,13 +3,13 @@
 // principal.png (Juan Carlos with subtitles), principal-sin-subtitulos.png, aviso.png (a
 // refused name), fonetica.png, imprimir.png, acerca.png and publicidad.png (the banner's
 // five frames). Each window gets a plain title bar with its caption, as a desktop shows it.
+#include "resources/recursos.h"
+#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
-#include "transcription/modSeparador.h"
-#include "resources/recursos.h"
 #include "windows/reglas.h"
 
 #include <QApplication>
@@ -42,8 +42,7 @@ QImage ConTitulo(QWidget* ventana)
     fuente.setBold(true);
     p.setFont(fuente);
     p.setPen(Qt::white);
-    p.drawText(QRect(26, 0, imagen.width() - 30, AltoTitulo), Qt::AlignVCenter | Qt::AlignLeft,
-               ventana->windowTitle());
+    p.drawText(QRect(26, 0, imagen.width() - 30, AltoTitulo), Qt::AlignVCenter | Qt::AlignLeft, ventana->windowTitle());
     return imagen;
 }
 
@@ -96,7 +95,7 @@ QString NombreConMasReglas()
     return mejor;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -173,7 +172,6 @@ int main(int argc, char* argv[])
         }
     }
     Guardar(marcos, "publicidad.png");
-
 
     return bolFallo ? 1 : 0;
 }

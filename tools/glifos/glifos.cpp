@@ -48,29 +48,23 @@ struct Glifo {
 };
 
 const Glifo tabla[] = {
-    {"A", "ア"},     {"BA", "バ"},    {"BE", "ベ"},    {"BI", "ビ"},    {"BO", "ボ"},
-    {"BU", "ブ"},    {"CHA", "チャ"}, {"CHE", "チェ"}, {"CHI", "チ"},   {"CHO", "チョ"},
-    {"CHU", "チュ"}, {"DA", "ダ"},    {"DE", "デ"},    {"DI", "ヂ"},    {"DO", "ド"},
-    {"DU", "デュ"},  {"E", "エ"},     {"FA", "ファ"},  {"FE", "フェ"},  {"FI", "フィ"},
-    {"FO", "フォ"},  {"FU", "フ"},    {"GA", "ガ"},    {"GE", "ゲ"},    {"GI", "ギ"},
-    {"GO", "ゴ"},    {"GU", "グ"},    {"HA", "ハ"},    {"HE", "ヘ"},    {"HI", "ヒ"},
-    {"HO", "ホ"},    {"HU", "ヒュ"},  {"I", "イ"},     {"JA", "ジャ"},  {"JE", "ジェ"},
-    {"JI", "ジ"},    {"JO", "ジョ"},  {"JU", "ジュ"},  {"KA", "カ"},    {"KE", "ケ"},
-    {"KI", "キ"},    {"KO", "コ"},    {"KU", "ク"},    {"MA", "マ"},    {"ME", "メ"},
-    {"MI", "ミ"},    {"MO", "モ"},    {"MU", "ム"},    {"N", "ン"},     {"NA", "ナ"},
-    {"NE", "ネ"},    {"NI", "ニ"},    {"NO", "ノ"},    {"NU", "ヌ"},    {"NYA", "ニャ"},
-    {"NYE", "ニェ"}, {"NYI", "ニィ"}, {"NYO", "ニョ"}, {"NYU", "ニュ"}, {"O", "オ"},
-    {"PA", "パ"},    {"PE", "ペ"},    {"PI", "ピ"},    {"PO", "ポ"},    {"PU", "プ"},
-    {"RA", "ラ"},    {"RE", "レ"},    {"RI", "リ"},    {"RO", "ロ"},    {"RU", "ル"},
-    {"SA", "サ"},    {"SE", "セ"},    {"SHI", "シ"},   {"SO", "ソ"},    {"SU", "ス"},
-    {"TA", "タ"},    {"TE", "テ"},    {"TI", "ティ"},  {"TO", "ト"},    {"TU", "テュ"},
-    {"U", "ウ"},
+    {"A", "ア"},     {"BA", "バ"},    {"BE", "ベ"},    {"BI", "ビ"},    {"BO", "ボ"},    {"BU", "ブ"},
+    {"CHA", "チャ"}, {"CHE", "チェ"}, {"CHI", "チ"},   {"CHO", "チョ"}, {"CHU", "チュ"}, {"DA", "ダ"},
+    {"DE", "デ"},    {"DI", "ヂ"},    {"DO", "ド"},    {"DU", "デュ"},  {"E", "エ"},     {"FA", "ファ"},
+    {"FE", "フェ"},  {"FI", "フィ"},  {"FO", "フォ"},  {"FU", "フ"},    {"GA", "ガ"},    {"GE", "ゲ"},
+    {"GI", "ギ"},    {"GO", "ゴ"},    {"GU", "グ"},    {"HA", "ハ"},    {"HE", "ヘ"},    {"HI", "ヒ"},
+    {"HO", "ホ"},    {"HU", "ヒュ"},  {"I", "イ"},     {"JA", "ジャ"},  {"JE", "ジェ"},  {"JI", "ジ"},
+    {"JO", "ジョ"},  {"JU", "ジュ"},  {"KA", "カ"},    {"KE", "ケ"},    {"KI", "キ"},    {"KO", "コ"},
+    {"KU", "ク"},    {"MA", "マ"},    {"ME", "メ"},    {"MI", "ミ"},    {"MO", "モ"},    {"MU", "ム"},
+    {"N", "ン"},     {"NA", "ナ"},    {"NE", "ネ"},    {"NI", "ニ"},    {"NO", "ノ"},    {"NU", "ヌ"},
+    {"NYA", "ニャ"}, {"NYE", "ニェ"}, {"NYI", "ニィ"}, {"NYO", "ニョ"}, {"NYU", "ニュ"}, {"O", "オ"},
+    {"PA", "パ"},    {"PE", "ペ"},    {"PI", "ピ"},    {"PO", "ポ"},    {"PU", "プ"},    {"RA", "ラ"},
+    {"RE", "レ"},    {"RI", "リ"},    {"RO", "ロ"},    {"RU", "ル"},    {"SA", "サ"},    {"SE", "セ"},
+    {"SHI", "シ"},   {"SO", "ソ"},    {"SU", "ス"},    {"TA", "タ"},    {"TE", "テ"},    {"TI", "ティ"},
+    {"TO", "ト"},    {"TU", "テュ"},  {"U", "ウ"},
 };
 
-[[noreturn]] void Fallar(const QString& mensaje)
-{
-    throw std::runtime_error(mensaje.toStdString());
-}
+[[noreturn]] void Fallar(const QString& mensaje) { throw std::runtime_error(mensaje.toStdString()); }
 
 QPainterPath Trazo(const QRawFont& fuente, QChar kana)
 {
@@ -187,11 +181,10 @@ void GuardarBmp(const QImage& grises, quint32 pixelesPorMetro, const QString& ru
     QByteArray bytes;
     QDataStream datos(&bytes, QIODevice::WriteOnly);
     datos.setByteOrder(QDataStream::LittleEndian);
-    datos << quint8('B') << quint8('M') << quint32(inicioPixeles + tamañoPixeles) << quint16(0)
-          << quint16(0) << inicioPixeles;
-    datos << quint32(40) << qint32(ancho) << qint32(grises.height()) << quint16(1) << quint16(8)
-          << quint32(0) << tamañoPixeles << pixelesPorMetro << pixelesPorMetro << quint32(256)
-          << quint32(0);
+    datos << quint8('B') << quint8('M') << quint32(inicioPixeles + tamañoPixeles) << quint16(0) << quint16(0)
+          << inicioPixeles;
+    datos << quint32(40) << qint32(ancho) << qint32(grises.height()) << quint16(1) << quint16(8) << quint32(0)
+          << tamañoPixeles << pixelesPorMetro << pixelesPorMetro << quint32(256) << quint32(0);
     for (int i = 0; i < 256; ++i)
         datos << quint8(i) << quint8(i) << quint8(i) << quint8(0);
     for (int y = grises.height() - 1; y >= 0; --y) {
@@ -201,8 +194,7 @@ void GuardarBmp(const QImage& grises, quint32 pixelesPorMetro, const QString& ru
     }
 
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size()
-        || !archivo.commit())
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
         Fallar(QStringLiteral("cannot write %1").arg(ruta));
 }
 
@@ -216,8 +208,7 @@ void ComprobarMargen(const QImage& grises, const char* nombre)
                 Fallar(QStringLiteral("%1 touches its edge at (%2, %3)").arg(nombre).arg(x).arg(y));
 }
 
-void PintarTexto(QPainter& pintor, const QRawFont& letra, const QString& texto, qreal centroX,
-                 qreal base)
+void PintarTexto(QPainter& pintor, const QRawFont& letra, const QString& texto, qreal centroX, qreal base)
 {
     const QList<quint32> indices = letra.glyphIndexesForString(texto);
     const QList<QPointF> avances = letra.advancesForGlyphIndexes(indices);
@@ -233,8 +224,7 @@ void PintarTexto(QPainter& pintor, const QRawFont& letra, const QString& texto, 
 
 // Nine glyphs a row at twice their size, pixels kept square, on grey so that
 // each glyph's white box shows.
-void GuardarMuestrario(const QRawFont& fuente, const QHash<QString, QImage>& glifos,
-                       const QString& ruta)
+void GuardarMuestrario(const QRawFont& fuente, const QHash<QString, QImage>& glifos, const QString& ruta)
 {
     const int columnas = 9;
     const int celdaAncho = 136;
@@ -286,8 +276,7 @@ void Generar(const QString& carpetaGlifos, const QString& muestrario)
         if (kana.size() == 2) {
             if (!estrechos.contains(kana.at(0)))
                 Fallar(QStringLiteral("%1 has no narrow glyph for its large kana").arg(g.nombre));
-            glifos.insert(QString::fromLatin1(g.nombre),
-                          GlifoAncho(fuente, estrechos.value(kana.at(0)), kana.at(1)));
+            glifos.insert(QString::fromLatin1(g.nombre), GlifoAncho(fuente, estrechos.value(kana.at(0)), kana.at(1)));
         }
     }
     for (const Glifo& g : tabla) {
@@ -301,7 +290,7 @@ void Generar(const QString& carpetaGlifos, const QString& muestrario)
         GuardarMuestrario(fuente, glifos, muestrario);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
