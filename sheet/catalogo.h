@@ -15,4 +15,15 @@ public:
 // (40 x 40 or 60 x 40 pixels). Throws GlifoInexistente for any other name.
 QImage CargarGlifo(const QString& nombre);
 
+// The katakana a glyph shows (ヒュ for HU), as its code points; empty for a name
+// without a glyph.
+QString KatakanaDe(QStringView silaba);
+
+// A drawn sheet as text: the katakana of its syllables, words separated by one
+// katakana middle dot (ヒュアン・カルロス), and the same in romaji, words separated by
+// one blank (HUAN KARUROSU). Empty syllables add nothing, nor, in katakana, syllables
+// without a glyph.
+QString TextoKatakana(const QString& silabas);
+QString TextoRomaji(const QString& silabas);
+
 }  // namespace modKatakana

@@ -12,6 +12,10 @@ private slots:
     void cargaCadaSilabaConSuTamano();
     void rechazaLoQueNoEsUnaSilaba_data();
     void rechazaLoQueNoEsUnaSilaba();
+    void katakanaDeCadaGlifo_data();
+    void katakanaDeCadaGlifo();
+    void textoDeUnaHoja_data();
+    void textoDeUnaHoja();
 };
 
 void PruebaCatalogo::cargaCadaSilabaConSuTamano_data()
@@ -59,6 +63,58 @@ void PruebaCatalogo::rechazaLoQueNoEsUnaSilaba()
 {
     QFETCH(QString, nombre);
     QVERIFY_THROWS_EXCEPTION(modKatakana::GlifoInexistente, modKatakana::CargarGlifo(nombre));
+}
+
+void PruebaCatalogo::katakanaDeCadaGlifo_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("grande");
+    for (const GlifoEsperado& g : glifosEsperados)
+        QTest::newRow(g.nombre) << QString::fromLatin1(g.nombre) << QString::fromLatin1(g.grande);
+}
+
+// A wide glyph shows two kana, the first of them its narrow glyph's; a narrow one shows one.
+void PruebaCatalogo::katakanaDeCadaGlifo()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, grande);
+    const QString kana = modKatakana::KatakanaDe(nombre);
+    if (grande.isEmpty()) {
+        QCOMPARE(kana.size(), 1);
+    } else {
+        QCOMPARE(kana.size(), 2);
+        QCOMPARE(kana.left(1), modKatakana::KatakanaDe(grande));
+    }
+    for (QChar c : kana)
+        QVERIFY2(c >= u'\u30A1' && c <= u'\u30FA', qPrintable(kana));
+}
+
+void PruebaCatalogo::textoDeUnaHoja_data()
+{
+    // "·" stands for the separator, "␣" for the line break.
+    QTest::addColumn<QString>("silabas");
+    QTest::addColumn<QString>("katakana");
+    QTest::addColumn<QString>("romaji");
+    QTest::newRow("JUAN CARLOS") << u8"HU·A·N·␣·KA·RU·RO·SU·" << u8"ヒュアン・カルロス" << "HUAN KARUROSU";
+    QTest::newRow("names as the table has them: HU TU DU TI DI")
+        << u8"HU·␣·TU·␣·DU·␣·TI·␣·DI·" << u8"ヒュ・テュ・デュ・ティ・ヂ" << "HU TU DU TI DI";
+    QTest::newRow("two blanks give one dot") << u8"MA·RI·A·␣·␣·HO·SE·" << u8"マリア・ホセ" << "MARIA HOSE";
+    QTest::newRow("empty syllables join words on one line") << u8"BO·HU··PE·RE·SU·" << u8"ボヒュペレス" << "BOHUPERESU";
+    QTest::newRow("line breaks at the ends add nothing") << u8"␣·A·␣·" << u8"ア" << "A";
+    QTest::newRow("empty name") << u8"·" << ""
+                                << "";
+    QTest::newRow("IÑAKI") << u8"I·NYA·KI·" << u8"イニャキ" << "INYAKI";
+    QTest::newRow("a syllable without glyph has no katakana") << u8"SA·RU·GUE·RO·" << u8"サルロ" << "SARUGUERO";
+}
+
+void PruebaCatalogo::textoDeUnaHoja()
+{
+    QFETCH(QString, silabas);
+    QFETCH(QString, katakana);
+    QFETCH(QString, romaji);
+    silabas.replace(u'·', QChar(0)).replace(u'␣', u' ');
+    QCOMPARE(modKatakana::TextoKatakana(silabas), katakana);
+    QCOMPARE(modKatakana::TextoRomaji(silabas), romaji);
 }
 
 QTEST_GUILESS_MAIN(PruebaCatalogo)
