@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     (void)argc;
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
     modPlataforma::InstalarPitido();
+    modPlataforma::InstalarTraduccion();
     frmPrincipal ventana;
     ventana.show();
     return app.exec();

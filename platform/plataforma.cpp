@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <utility>
 
 namespace modPlataforma {
@@ -132,6 +135,22 @@ void Descargar(QWidget* ventana)
 void InstalarPitido()
 {
     modVarios::EstablecerPitido([] { QApplication::beep(); });
+}
+
+bool InstalarTraduccion()
+{
+    static QTranslator* traduccion = nullptr;
+    if (traduccion)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traduccion = t;
+    return true;
 }
 
 }  // namespace modPlataforma

@@ -100,4 +100,9 @@ void Descargar(QWidget* ventana);
 // Installs QApplication::beep as the sound of the program's beep.
 void InstalarPitido();
 
+// Makes the toolkit's own texts (message box buttons, file and print dialogs, the
+// text boxes' context menus) Spanish, whatever the user's locale: Qt's qtbase_es
+// translation. False when it is not installed.
+bool InstalarTraduccion();
+
 }  // namespace modPlataforma
