@@ -149,7 +149,7 @@ void frmAcerca::Form_Load()
     const QString ejecutable = NombreEjecutable();
     setWindowTitle(QStringLiteral("Acerca de ") + ejecutable);
     lblNombre->setCaption(ejecutable);
-    lblVersión->setCaption(QStringLiteral("Versión ") + TextoVersion(TIROBEL_VERSION_MAJOR, TIROBEL_VERSION_MINOR));
+    lblVersión->setCaption(TextoVersion(TIROBEL_VERSION_MAJOR, TIROBEL_VERSION_MINOR));
 }
 
 QString frmAcerca::TextoCorreo(const QString& destinatario, const QString& asunto, const QString& cuerpo)

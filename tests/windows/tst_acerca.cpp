@@ -240,9 +240,9 @@ private slots:
                                         << "**NO ES UN TRADUCTOR DE PALABRAS**"
                                         << "IMPORTANTE: TIROBEL NO TRADUCE PALABRAS" << QRectF(0, 720, 4440, 375)
                                         << 0x000000B0u << verdana << 13 << false << false << true << -1;
+        // The version text alone: "Versión 1.00" is only the text it had before loading.
         QTest::newRow("lblVersión") << "lblVersión"
-                                    << "Versión "
-                                           + frmAcerca::TextoVersion(PROYECTO_VERSION_MAYOR, PROYECTO_VERSION_MENOR)
+                                    << frmAcerca::TextoVersion(PROYECTO_VERSION_MAYOR, PROYECTO_VERSION_MENOR)
                                     << "Versión actual" << QRectF(0, 1080, 4440, 300) << 0x00009900u << verdana << 17
                                     << true << false << true << -1;
         QTest::newRow("lblFecha") << "lblFecha"
