@@ -55,7 +55,7 @@ case "${1:-}" in
   run)
     instalar
     compilar "$BUILD"
-    exec "$BUILD/tirobel"
+    exec "$BUILD/Tirobel"
     ;;
   test)
     instalar

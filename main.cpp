@@ -4,12 +4,14 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+int main()
 {
-    // The program reads no command line: the toolkit gets the program's name only.
+    // The program reads no command line: the toolkit gets the program's own name only,
+    // which it gives the windows as their class (WM_CLASS) whatever name started it.
+    char nombre[] = "Tirobel";
+    char* argvQt[] = {nombre, nullptr};
     int argcQt = 1;
-    QApplication app(argcQt, argv);
-    (void)argc;
+    QApplication app(argcQt, argvQt);
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
     modPlataforma::InstalarPitido();
     modPlataforma::InstalarTraduccion();
