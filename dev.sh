@@ -3,7 +3,7 @@
 #   ./dev.sh run      install what is missing, build and start the program
 #   ./dev.sh test     install what is missing, build and run every test headless
 #   ./dev.sh test ARGS   the same set-up and build, then only `ctest ARGS` (e.g. -R tst_hoja)
-#   ./dev.sh package  build the Debian package (tirobel_1.0_*.deb) in build/
+#   ./dev.sh package  build the Debian package (tirobel_1.0_*.deb) in build/ and lint it
 #   ./dev.sh bench    build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,6 +21,7 @@ PAQUETES=(
   poppler-utils
   xvfb xauth xclip xdotool x11-utils xdg-utils
   desktop-file-utils appstream dpkg-dev file
+  lintian python3-debian man-db
 )
 
 instalar() {
@@ -78,6 +79,8 @@ case "${1:-}" in
     instalar
     compilar "$BUILD"
     (cd "$BUILD" && cpack -G DEB)
+    # Every tag at every level; the package is meant to have none.
+    lintian --pedantic --display-info --display-experimental --show-overrides "$BUILD"/tirobel_*.deb
     ;;
   bench)
     instalar
