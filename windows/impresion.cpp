@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <cmath>
@@ -54,21 +53,14 @@ std::unique_ptr<QPrinter> ImpresoraDelSistema()
 
 bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// One page with the sheet on it; false when the printer or the file refused it.
-bool PintarPagina(QPrinter& impresora, const QImage& hoja, qint16 left, qint16 top)
+// One page with the sheet on a printer of the caller's; false when it refused it.
+bool ImprimirEn(QPrinter& impresora, const QImage& hoja, qint16 left, qint16 top)
 {
-    impresora.setFullPage(true);  // margins count from the paper's edge, not the printable area
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setPageOrientation(QPageLayout::Portrait);
+    PrepararPagina(impresora);
     QPainter p;
     if (!p.begin(&impresora))
         return false;
-    // Device units per centimetre, and per screen pixel of the sheet (1440 twips to the inch).
-    const double porCm = impresora.resolution() / 2.54;
-    const double porPixel = impresora.resolution() / PixelesPorPulgada;
-    const QRectF destino(QPointF(left * porCm, top * porCm), hoja.deviceIndependentSize() * porPixel);
-    if (!hoja.isNull())
-        p.drawImage(destino, hoja);
+    PintarPagina(p, hoja, left, top);
     const bool terminado = p.end();
     return terminado && impresora.printerState() != QPrinter::Error;
 }
@@ -87,7 +79,7 @@ void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 to
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(archivo);
-    if (!PintarPagina(pdf, hoja, left, top))
+    if (!ImprimirEn(pdf, hoja, left, top))
         Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));
 }
 
@@ -153,6 +145,36 @@ double LeerNumero(const QString& texto)
     return numero.toDouble();
 }
 
+void PrepararPagina(QPagedPaintDevice& dispositivo)
+{
+    if (auto* impresora = dynamic_cast<QPrinter*>(&dispositivo))
+        impresora->setFullPage(true);  // margins count from the paper's edge, not the printable area
+    dispositivo.setPageSize(QPageSize(QPageSize::A4));
+    dispositivo.setPageOrientation(QPageLayout::Portrait);
+    dispositivo.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+void PintarPagina(QPainter& p, const QImage& hoja, double left, double top)
+{
+    // Device units per centimetre, and per screen pixel of the sheet (1440 twips to the inch).
+    const QPaintDevice* d = p.device();
+    const double porCmX = d->logicalDpiX() / 2.54, porCmY = d->logicalDpiY() / 2.54;
+    const double porPixelX = d->logicalDpiX() / PixelesPorPulgada, porPixelY = d->logicalDpiY() / PixelesPorPulgada;
+    const QSizeF natural = hoja.deviceIndependentSize();
+    PintarHoja(p, hoja, QRectF(left * porCmX, top * porCmY, natural.width() * porPixelX, natural.height() * porPixelY));
+}
+
+void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino)
+{
+    if (hoja.isNull())
+        return;
+    p.save();
+    // Else the PDF engine stores a picture of many colours as JPEG.
+    p.setRenderHint(QPainter::LosslessImageRendering);
+    p.drawImage(destino, hoja);
+    p.restore();
+}
+
 void ImprimirImagen(qint16 left, qint16 top)
 {
     frmPrincipal* principal = frmPrincipal::Instancia();
@@ -166,7 +188,7 @@ void ImprimirImagen(qint16 left, qint16 top)
         GuardarComoPdf(ventana, hoja, left, top);
         return;
     }
-    if (!PintarPagina(*impresora, hoja, left, top))
+    if (!ImprimirEn(*impresora, hoja, left, top))
         Aviso(ventana, strTituloErrorImpresion, strTextoErrorImpresora);
 }
 

@@ -2,6 +2,9 @@
 // Printing the sheet on a portrait A4 page, and the arithmetic of the print window:
 // sheet sizes in millimetres, centred margins, the digits-only filter of the margin
 // boxes and the number a margin text stands for.
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -28,6 +31,16 @@ void FiltrarCifra(qint16& codigo);
 // The number a text starts with (point as decimal separator, optional exponent);
 // 0 when it starts with none.
 double LeerNumero(const QString& texto);
+
+// The printed page, for printing and for saving it elsewhere (PDF, picture):
+// Sets the device's page to portrait A4, measured from the paper's edge.
+void PrepararPagina(QPagedPaintDevice& dispositivo);
+// Paints the page on a painter open on a device prepared so: the sheet with its
+// top-left corner at (left cm, top cm) from the paper's edge, at its natural size
+// (1440 twips to the inch, whatever the device's resolution).
+void PintarPagina(QPainter& p, const QImage& hoja, double left, double top);
+// The sheet itself, filling `destino` (device units), stored losslessly in a PDF.
+void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino);
 
 // Prints the sheet of the main window at its natural size with its top-left corner at
 // (left cm, top cm) from the paper's edge, one page, and ends the job.

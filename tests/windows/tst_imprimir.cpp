@@ -3,6 +3,7 @@
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
 #include "tests/common/contestador.h"
+#include "tests/common/pdf.h"
 #include "windows/botones.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
@@ -94,30 +95,6 @@ private:
     QString archivo;
     QTimer reloj;
 };
-
-QString Ejecutar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    return p.waitForFinished(60000) ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
-}
-
-// Box of the pixels darker than mid grey; empty when there are none.
-QRect Tinta(const QImage& gris)
-{
-    int izq = gris.width(), arr = gris.height(), der = -1, aba = -1;
-    for (int y = 0; y < gris.height(); ++y) {
-        const uchar* fila = gris.constScanLine(y);
-        for (int x = 0; x < gris.width(); ++x)
-            if (fila[x] < 128) {
-                izq = std::min(izq, x);
-                der = std::max(der, x);
-                arr = std::min(arr, y);
-                aba = std::max(aba, y);
-            }
-    }
-    return der < 0 ? QRect() : QRect(QPoint(izq, arr), QPoint(der, aba));
-}
 
 // The window's controls as laid out, in twips: w and h -1 when sized to the text; texto,
 // fuente null and tinta, fondo -1 when not looked at.
@@ -733,6 +710,61 @@ private slots:
         const QString diferencias =
             QStringLiteral("%1 in place, %2 and %3 one pixel off").arg(enSuSitio).arg(aLaDerecha).arg(debajo);
         QVERIFY2(enSuSitio < 4 && 4 * enSuSitio < std::min(aLaDerecha, debajo), qPrintable(diferencias));
+    }
+
+    // The sheet goes into the PDF as it is on the canvas, pixel for pixel: printed on a
+    // printer of the test's or saved when there is no printer. A band of colours makes
+    // it a picture that the PDF engine would otherwise store as JPEG.
+    void sinPerdidas_data()
+    {
+        QTest::addColumn<bool>("guardada");
+        QTest::newRow("impresa") << false;
+        QTest::newRow("guardada sin impresora") << true;
+    }
+
+    void sinPerdidas()
+    {
+        QFETCH(bool, guardada);
+        if (!HayPoppler())
+            QSKIP("pdfimages, pdftoppm and pdfinfo (Debian's poppler-utils) are needed to read the PDF back");
+        const QString archivo = carpeta.filePath(QStringLiteral("sin-perdidas.pdf"));
+        QFile::remove(archivo);
+        if (guardada)
+            EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
+        else
+            EstablecerImpresora(PdfEn(archivo));
+        Transcribir(strNombreCorto);
+        QImage hoja = f->picDondeDibujar->Image();
+        {
+            QPainter p(&hoja);
+            QLinearGradient arcoiris(0, 0, hoja.width(), 0);
+            for (int k = 0; k <= 6; ++k)
+                arcoiris.setColorAt(k / 6.0, QColor::fromHsv(k * 60 % 360, 255, 255));
+            p.fillRect(QRect(0, hoja.height() - 12, hoja.width(), 12), arcoiris);
+        }
+        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
+        const QImage lienzo = f->picDondeDibujar->Image();
+        QVERIFY(lienzo.convertToFormat(QImage::Format_RGB32).colorCount() == 0);
+
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            Contestador contestador(QMessageBox::Yes, CerrarAvisos);
+            Archivador archivador(guardada ? archivo : QString());
+            Clic(v, 6);
+            QCOMPARE(contestador.cajas.size(), guardada ? 1 : 0);
+        }));
+        QVERIFY(QFile::exists(archivo));
+
+        QTemporaryDir imagenes;
+        const QList<ImagenPdf> dentro = ImagenesPdf(archivo, imagenes.path());
+        QStringList principales;
+        for (const ImagenPdf& i : dentro)
+            if (i.tipo == QLatin1String("image"))
+                principales << i.codificacion;
+        QCOMPARE(principales, QStringList{QStringLiteral("image")});
+        const ImagenPdf& imagen = *std::find_if(dentro.begin(), dentro.end(),
+                                                [](const ImagenPdf& i) { return i.tipo == QLatin1String("image"); });
+        QCOMPARE(imagen.imagen.size(), lienzo.size());
+        QVERIFY2(EnRgb(imagen.imagen) == EnRgb(lienzo), "the decoded picture differs from the canvas");
     }
 
     void fallos_data()
