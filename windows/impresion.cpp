@@ -1,13 +1,16 @@
 #include "windows/impresion.h"
+#include "platform/guardado.h"
 #include "platform/plataforma.h"
 #include "transcription/alfabeto.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <cmath>
@@ -31,8 +34,9 @@ const QString strTextoMargenFueraDeRango =
 
 QString TextoErrorPdf(const QString& archivo)
 {
-    return QStringLiteral("No se ha podido guardar el documento PDF \"%1\".\r"
-                          "Comprueba que la carpeta existe y que puedes escribir en ella.")
+    return QStringLiteral(
+               "No se ha podido guardar el documento PDF \"%1\".\r"
+               "Comprueba que la carpeta existe, que puedes escribir en ella y que queda sitio libre en el disco.")
         .arg(QDir::toNativeSeparators(archivo));
 }
 
@@ -65,6 +69,14 @@ bool ImprimirEn(QPrinter& impresora, const QImage& hoja, qint16 left, qint16 top
     return terminado && impresora.printerState() != QPrinter::Error;
 }
 
+// Saves the page as a PDF file; the error message when it could not be saved whole.
+void GuardarPdfEn(QWidget* padre, const QString& archivo, const QImage& hoja, qint16 left, qint16 top)
+{
+    const QByteArray pdf = PaginaPdf(hoja, left, top);
+    if (pdf.isEmpty() || !modPlataforma::GuardarArchivo(archivo, pdf))
+        Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));
+}
+
 // With no printer installed the user can still keep the page, as a PDF file.
 void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 top)
 {
@@ -76,11 +88,7 @@ void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 to
                                                          QStringLiteral("Documentos PDF (*.pdf)"));
     if (archivo.isEmpty())
         return;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(archivo);
-    if (!ImprimirEn(pdf, hoja, left, top))
-        Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));
+    GuardarPdfEn(padre, archivo, hoja, left, top);
 }
 
 }  // namespace
@@ -173,6 +181,25 @@ void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino)
     p.setRenderHint(QPainter::LosslessImageRendering);
     p.drawImage(destino, hoja);
     p.restore();
+}
+
+QByteArray PaginaPdf(const QImage& hoja, double left, double top)
+{
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&memoria);
+        pdf.setCreator(QStringLiteral("Tirobel"));
+        pdf.setTitle(QStringLiteral("Tirobel"));
+        PrepararPagina(pdf);
+        QPainter p;
+        if (!p.begin(&pdf))
+            return QByteArray();
+        PintarPagina(p, hoja, left, top);
+        if (!p.end())
+            return QByteArray();
+    }
+    return memoria.data();
 }
 
 void ImprimirImagen(qint16 left, qint16 top)

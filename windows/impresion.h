@@ -41,6 +41,8 @@ void PrepararPagina(QPagedPaintDevice& dispositivo);
 void PintarPagina(QPainter& p, const QImage& hoja, double left, double top);
 // The sheet itself, filling `destino` (device units), stored losslessly in a PDF.
 void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino);
+// The page as a one-page PDF document; empty when it could not be made.
+QByteArray PaginaPdf(const QImage& hoja, double left, double top);
 
 // Prints the sheet of the main window at its natural size with its top-left corner at
 // (left cm, top cm) from the paper's edge, one page, and ends the job.

@@ -3,6 +3,7 @@
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
 #include "tests/common/contestador.h"
+#include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
 #include "windows/botones.h"
 #include "windows/frmImprimir.h"
@@ -48,53 +49,6 @@ ProveedorImpresora PdfEn(const QString& archivo)
         return p;
     };
 }
-
-// Warnings have OK only; questions get the Contestador's answer.
-void CerrarAvisos(QMessageBox* caja)
-{
-    if (!caja->button(QMessageBox::Yes))
-        if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
-            ok->click();
-}
-
-// Answers the save dialog the way a user does: picks `archivo`, or cancels when it is empty.
-class Archivador : public QObject {
-public:
-    explicit Archivador(const QString& archivo) : archivo(archivo)
-    {
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, this, [this] { mirar(); });
-        reloj.start();
-    }
-
-    int vistos = 0;
-    QStringList filtros;
-    bool guardar = false;
-
-private:
-    void mirar()
-    {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || d->property("contestado").toBool())
-            return;
-        d->setProperty("contestado", true);
-        ++vistos;
-        filtros = d->nameFilters();
-        guardar = d->acceptMode() == QFileDialog::AcceptSave;
-        if (archivo.isEmpty()) {
-            d->reject();
-        } else {
-            // Typed into the name box, as a user would.
-            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(nombre);
-            nombre->setText(archivo);
-            QMetaObject::invokeMethod(d, "accept");
-        }
-    }
-
-    QString archivo;
-    QTimer reloj;
-};
 
 // The window's controls as laid out, in twips: w and h -1 when sized to the text; texto,
 // fuente null and tinta, fondo -1 when not looked at.
@@ -147,37 +101,12 @@ class PruebaImprimir : public QObject {
     template <class V>
     void Clic(V* v, int boton)
     {
-        QTest::mouseClick(v->lblBotón[boton], Qt::LeftButton, {}, QPoint(4, 4));
+        PulsarEn(v, boton);
     }
 
-    void Transcribir(const QString& nombre)
-    {
-        QTest::keyClicks(f->txtNombre, nombre);
-        QTest::keyClick(f->txtNombre, Qt::Key_Return);
-    }
+    void Transcribir(const QString& nombre) { TranscribirEn(f, nombre); }
 
-    // Opens the print window with the main window's IMPRIMIR and runs `cuerpo` while it
-    // is up, then closes it with VOLVER unless `cuerpo` closed it. False when the window
-    // never came up.
-    bool Abrir(const std::function<void(frmImprimir*)>& cuerpo)
-    {
-        bool corrio = false;
-        QTimer espera;
-        espera.setInterval(5);
-        connect(&espera, &QTimer::timeout, this, [&] {
-            frmImprimir* v = frmImprimir::Instancia();
-            if (!v || QApplication::activeModalWidget() != v)
-                return;
-            espera.stop();
-            corrio = true;
-            cuerpo(v);
-            if ((v = frmImprimir::Instancia()) && v->isVisible())
-                Clic(v, 5);
-        });
-        espera.start();
-        Clic(f, 2);
-        return corrio;
-    }
+    bool Abrir(const std::function<void(frmImprimir*)>& cuerpo) { return AbrirImprimir(f, cuerpo); }
 
     // Types a margin as a user: the old text deleted with backspace, the new one typed.
     // A text with other characters than digits is pasted, as typing could not enter it.

@@ -1,0 +1,23 @@
+#pragma once
+// Writing a file the user asked for so that it is either all there or not touched: the
+// bytes go to a temporary file beside it, which replaces the old file only once every
+// byte has reached the disk.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+namespace modPlataforma {
+
+// Writes the whole document on the device it is given; false when it could not.
+using Escritor = std::function<bool(QIODevice&)>;
+
+// Saves what `escribir` writes as `archivo`. True only when every byte written was
+// flushed, synced and closed, and the file then took the name: on any failure the
+// temporary file is removed and a file already called `archivo` is left as it was.
+// A link is followed; a target that is not a regular file (a device) is written in
+// place, with the same checks.
+bool GuardarArchivo(const QString& archivo, const Escritor& escribir);
+bool GuardarArchivo(const QString& archivo, const QByteArray& datos);
+
+}  // namespace modPlataforma

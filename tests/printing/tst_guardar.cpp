@@ -1,0 +1,270 @@
+// Saving the page when there is no printer, onto a file system that runs out of room
+// and onto a target that fails every write: the file is saved whole or not at all, a
+// file of that name is kept as it was, nothing is left behind and the user is told.
+// The small file system is a tmpfs mounted by the test in a mount namespace of its own,
+// so that nothing stays mounted whatever happens to the test.
+#include "platform/guardado.h"
+#include "tests/common/contestador.h"
+#include "tests/common/imprimir.h"
+#include "tests/common/pdf.h"
+#include "windows/impresion.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+
+using namespace modVarios;
+
+namespace {
+
+constexpr qint64 KB = 1024;
+
+// Bytes free for a file on the file system of `carpeta`.
+qint64 Libres(const QString& carpeta)
+{
+    struct statvfs s { };
+    return statvfs(QFile::encodeName(carpeta).constData(), &s) == 0 ? qint64(s.f_bavail) * qint64(s.f_frsize) : -1;
+}
+
+QByteArray Leer(const QString& archivo)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Escribir(const QString& archivo, const QByteArray& datos)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size() && f.flush();
+}
+
+}  // namespace
+
+class PruebaGuardar : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir carpeta;
+    QString montaje;   // the tmpfs, 64 KB in all
+    QString porQueNo;  // why no tmpfs can be mounted here; empty when it can
+    bool montado = false;
+    frmPrincipal* f = nullptr;
+
+    bool Montar()
+    {
+        montado =
+            mount("tmpfs", QFile::encodeName(montaje).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755")
+            == 0;
+        return montado;
+    }
+
+    void Desmontar()
+    {
+        if (montado)
+            umount2(QFile::encodeName(montaje).constData(), MNT_DETACH);
+        montado = false;
+    }
+
+    // The sheet of `nombre`, noise painted over it when `ruido`: a PDF of its size in KB.
+    void Hoja(const QString& nombre, bool ruido)
+    {
+        TranscribirEn(f, nombre);
+        if (!ruido)
+            return;
+        QImage hoja = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
+        QRandomGenerator azar(7);
+        for (int y = 0; y < hoja.height(); ++y) {
+            auto* fila = reinterpret_cast<QRgb*>(hoja.scanLine(y));
+            for (int x = 0; x < hoja.width(); ++x)
+                fila[x] = 0xFF000000u | (azar.generate() & 0xFFFFFFu);
+        }
+        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(carpeta.isValid());
+        montaje = carpeta.filePath(QStringLiteral("pequeno"));
+        QVERIFY(QDir().mkpath(montaje));
+        // Mounts made from here on are this process's only and end with it.
+        if (unshare(CLONE_NEWNS) != 0)
+            porQueNo = QStringLiteral("no mount namespace of its own (%1): run as root").arg(qt_error_string(errno));
+        else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || !Montar())
+            porQueNo = QStringLiteral("cannot mount a tmpfs: %1").arg(qt_error_string(errno));
+        Desmontar();
+    }
+
+    void init()
+    {
+        EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });  // no printer: the PDF offer
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+        EstablecerImpresora({});
+        Desmontar();
+    }
+
+    void sinSitio_data()
+    {
+        QTest::addColumn<QString>("lugar");   // "tmpfs", or "/dev/full" (a node of it) through a link
+        QTest::addColumn<qint64>("libres");   // bytes free on the tmpfs when saving
+        QTest::addColumn<QString>("nombre");  // the sheet
+        QTest::addColumn<bool>("ruido");      // noise over the sheet: a larger PDF
+        QTest::addColumn<bool>("anterior");   // a file of that name is there already
+        QTest::addColumn<bool>("guarda");
+        const QString corto = QStringLiteral("Takemura"), alto = QStringLiteral("Takemura ").repeated(5).trimmed();
+        QTest::newRow("64 KB libres, cabe") << "tmpfs" << 64 * KB << corto << false << false << true;
+        QTest::newRow("48 KB libres, cabe y reemplaza al anterior")
+            << "tmpfs" << 48 * KB << corto << false << true << true;
+        QTest::newRow("64 KB libres, una hoja de 190 KB") << "tmpfs" << 64 * KB << alto << true << false << false;
+        QTest::newRow("8 KB libres, una hoja de 38 KB") << "tmpfs" << 8 * KB << corto << true << false << false;
+        QTest::newRow("8 KB libres y un archivo anterior") << "tmpfs" << 8 * KB << corto << true << true << false;
+        QTest::newRow("/dev/full por un enlace") << "/dev/full" << qint64(-1) << corto << false << false << false;
+    }
+
+    void sinSitio()
+    {
+        QFETCH(QString, lugar);
+        QFETCH(qint64, libres);
+        QFETCH(QString, nombre);
+        QFETCH(bool, ruido);
+        QFETCH(bool, anterior);
+        QFETCH(bool, guarda);
+        QString dir;
+        if (lugar == QLatin1String("tmpfs")) {
+            if (!porQueNo.isEmpty())
+                QSKIP(qPrintable(porQueNo));
+            QVERIFY(Montar());
+            dir = montaje;
+        } else {
+            dir = carpeta.filePath(QStringLiteral("enlace"));
+            QDir(dir).removeRecursively();
+            QVERIFY(QDir().mkpath(dir));
+            // A node of the test's own for the same device, so that a writer that replaced
+            // its target by renaming could not replace the system's /dev/full; without
+            // the right to make one there is none to replace /dev/full either.
+            const QString nodo = carpeta.filePath(QStringLiteral("full"));
+            QFile::remove(nodo);
+            if (mknod(QFile::encodeName(nodo).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+                lugar = nodo;
+            else if (!QFileInfo(lugar).exists())
+                QSKIP("this system has no /dev/full");
+        }
+        const QString archivo = QDir(dir).filePath(QStringLiteral("hoja.pdf"));
+        const QByteArray viejo = QByteArray("%PDF-1.4 el documento de antes\n").repeated(100);  // 3 KB
+        QStringList quedan;
+        if (lugar != QLatin1String("tmpfs")) {
+            QVERIFY(QFile::link(lugar, archivo));
+        } else {
+            if (anterior)
+                QVERIFY(Escribir(archivo, viejo));
+            // The rest of the room is taken by another file, to leave `libres` bytes.
+            const qint64 relleno = Libres(dir) - libres;
+            if (relleno > 0)
+                QVERIFY(Escribir(QDir(dir).filePath(QStringLiteral("relleno")), QByteArray(relleno, 'x')));
+            QCOMPARE(Libres(dir), libres);
+            quedan = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        }
+        if (guarda && !quedan.contains(QStringLiteral("hoja.pdf")))
+            quedan << QStringLiteral("hoja.pdf");
+        quedan.sort();
+
+        Hoja(nombre, ruido);
+        const QImage lienzo = f->picDondeDibujar->Image();
+        const qint64 tamano = PaginaPdf(lienzo, 9, 14).size();
+        if (libres >= 0)
+            QCOMPARE(tamano > libres, !guarda);
+        QStringList textos;
+        QVERIFY(AbrirImprimir(f, [&](frmImprimir* v) {
+            Contestador contestador(QMessageBox::Yes, CerrarAvisos);
+            Archivador archivador(archivo);
+            PulsarEn(v, 6);
+            for (const CajaVista& c : contestador.cajas)
+                if (c.titulo == QLatin1String("Tirobel") || c.titulo == strTituloErrorImpresion)
+                    textos << c.texto;
+            QCOMPARE(QApplication::activeModalWidget(), v);
+        }));
+        QStringList esperados{modPlataforma::Lineas(strTextoSinImpresora)};
+        if (!guarda)
+            esperados << modPlataforma::Lineas(TextoErrorPdf(archivo));
+        QCOMPARE(textos, esperados);
+
+        if (lugar != QLatin1String("tmpfs")) {
+            QCOMPARE(QFileInfo(archivo).symLinkTarget(), lugar);  // the link is still a link to it
+            struct stat nodo { };
+            QVERIFY(stat(QFile::encodeName(lugar).constData(), &nodo) == 0 && S_ISCHR(nodo.st_mode));
+            QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                     QStringList{QStringLiteral("hoja.pdf")});
+            return;
+        }
+        // No temporary file is left, and the old file is as it was or wholly replaced.
+        QStringList hay = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        hay.sort();
+        QCOMPARE(hay, quedan);
+        if (!guarda) {
+            QCOMPARE(Leer(archivo), anterior ? viejo : QByteArray());
+            QCOMPARE(QFile::exists(archivo), anterior);
+            return;
+        }
+        QCOMPARE(QFileInfo(archivo).size(), tamano);
+        if (!HayPoppler())
+            QSKIP("pdfimages (Debian's poppler-utils) is needed to read the saved page back");
+        QTemporaryDir imagenes;
+        const QList<ImagenPdf> dentro = ImagenesPdf(archivo, imagenes.path());
+        QVERIFY(!dentro.isEmpty());
+        QVERIFY(EnRgb(dentro.first().imagen) == EnRgb(lienzo));
+    }
+
+    // The writer form that other documents (a picture, an SVG) are saved through.
+    void escritor_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("guarda");
+        QTest::newRow("escribe todo") << "todo" << true;
+        QTest::newRow("falla a medias") << "a medias" << false;
+        QTest::newRow("carpeta que no existe") << "sin carpeta" << false;
+        QTest::newRow("el nombre es una carpeta") << "carpeta" << false;
+    }
+
+    void escritor()
+    {
+        QFETCH(QString, caso);
+        QFETCH(bool, guarda);
+        QTemporaryDir dir;
+        const QByteArray viejo("lo que habia"), nuevo = QByteArray("contenido nuevo ").repeated(5000);
+        QString archivo = dir.filePath(QStringLiteral("documento"));
+        if (caso == QLatin1String("sin carpeta"))
+            archivo = dir.filePath(QStringLiteral("no-existe/documento"));
+        else if (caso == QLatin1String("carpeta"))
+            QVERIFY(QDir().mkpath(archivo));
+        else
+            QVERIFY(Escribir(archivo, viejo));
+        const bool aMedias = caso == QLatin1String("a medias");
+        const bool hecho = modPlataforma::GuardarArchivo(archivo, [&](QIODevice& d) {
+            if (d.write(nuevo.left(nuevo.size() / 2)) < 0)
+                return false;
+            return !aMedias && d.write(nuevo.mid(nuevo.size() / 2)) >= 0;
+        });
+        QCOMPARE(hecho, guarda);
+        if (caso == QLatin1String("todo") || aMedias)
+            QCOMPARE(Leer(archivo), guarda ? nuevo : viejo);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 caso.startsWith(QLatin1String("sin")) || caso == QLatin1String("carpeta")
+                     ? QStringList()
+                     : QStringList{QStringLiteral("documento")});
+    }
+};
+
+QTEST_MAIN(PruebaGuardar)
+#include "tst_guardar.moc"
