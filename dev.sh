@@ -19,6 +19,7 @@ PAQUETES=(
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format
   fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils
+  libcups2-dev cups cups-client
   xvfb xauth xclip xdotool x11-utils xdg-utils
   desktop-file-utils appstream dpkg-dev file
   lintian python3-debian man-db

@@ -181,6 +181,11 @@ void frmImprimir::Imprimir()
     const frmPrincipal* principal = frmPrincipal::Instancia();
     if (!principal)
         return;
+    // The window answers while the print system is asked; one print at a time.
+    if (bolImprimiendo) {
+        modVarios::Pitido();
+        return;
+    }
     const float w = modVarios::EnMilimetros(principal->picDondeDibujar->Width());
     const float h = modVarios::EnMilimetros(principal->picDondeDibujar->Height());
     const double L = modVarios::LeerNumero(txtLeft->text());
@@ -204,7 +209,10 @@ void frmImprimir::Imprimir()
     if (!(izquierdo >= menor && izquierdo <= mayor && superior >= menor && superior <= mayor)) {
         Aviso(this, QStringLiteral("Tirobel"), modVarios::strTextoMargenFueraDeRango);
     } else {
+        bolImprimiendo = true;
         modVarios::ImprimirImagen(static_cast<qint16>(izquierdo), static_cast<qint16>(superior));
+        if (vivo)
+            bolImprimiendo = false;
     }
     if (vivo)
         activateWindow();

@@ -49,5 +49,7 @@ protected:
 
 private:
     static qint16 MargenSuperiorCentrado();
+    // A print is being handed over: a second IMPRIMIR meanwhile is refused.
+    bool bolImprimiendo = false;
     static qint16 MargenIzquierdoCentrado();
 };

@@ -1,5 +1,6 @@
 #include "windows/impresion.h"
 #include "platform/guardado.h"
+#include "platform/impresoras.h"
 #include "platform/plataforma.h"
 #include "transcription/alfabeto.h"
 #include "windows/frmImprimir.h"
@@ -7,14 +8,20 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QPrinterInfo>
+#include <QPrintDialog>
+#include <QTimer>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 using namespace modPlataforma;
 
@@ -27,6 +34,10 @@ const QString strTextoSinImpresora =
 const QString strTextoErrorImpresora =
     QStringLiteral("La impresora ha informado de un error y la hoja no se ha impreso.\r"
                    "Comprueba que está encendida, conectada y con papel, y vuelve a intentarlo.");
+
+const QString strTextoSinRespuesta =
+    QStringLiteral("La impresora no responde, así que la hoja no se ha impreso.\r"
+                   "Comprueba que está encendida y conectada, y vuelve a intentarlo dentro de unos momentos.");
 
 const QString strTextoMargenFueraDeRango =
     QStringLiteral("Los márgenes son demasiado grandes para imprimir: no pueden pasar de 32767 cm.\r"
@@ -42,18 +53,14 @@ QString TextoErrorPdf(const QString& archivo)
 
 namespace {
 
+using modPlataforma::Respuesta;
+
 constexpr double TwipsPorMilimetro = 1440.0 / 25.4;
 constexpr double PixelesPorPulgada = 1440.0 / TwipsPorPixel;  // a picture's natural size
+// How long the print system may take to answer one question.
+constexpr auto TiempoDeEspera = std::chrono::seconds(5);
 
 ProveedorImpresora proveedor;
-
-std::unique_ptr<QPrinter> ImpresoraDelSistema()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-}
 
 bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -67,6 +74,52 @@ bool ImprimirEn(QPrinter& impresora, const QImage& hoja, qint16 left, qint16 top
     PintarPagina(p, hoja, left, top);
     const bool terminado = p.end();
     return terminado && impresora.printerState() != QPrinter::Error;
+}
+
+// Runs `tarea` on a thread of its own while the window goes on handling its events,
+// until it is done or past the time limit. Nothing when the window closed meanwhile or
+// the program is ending: then the task is given up and its answer dropped.
+template <class R>
+std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(const modPlataforma::Plazo&)> tarea)
+{
+    struct Trabajo {
+        std::atomic<bool> hecho{false}, abandonado{false};
+        modPlataforma::Plazo plazo;
+        R resultado;
+    };
+    // Shared with the thread, which may outlive this call and even the program's windows.
+    auto trabajo = std::make_shared<Trabajo>();
+    trabajo->plazo = {std::chrono::steady_clock::now() + TiempoDeEspera, &trabajo->abandonado};
+    R sinRespuesta;
+    sinRespuesta.respuesta = Respuesta::SinRespuesta;
+    try {
+        std::thread([trabajo, tarea = std::move(tarea)] {
+            trabajo->resultado = tarea(trabajo->plazo);
+            trabajo->hecho = true;
+        }).detach();
+    } catch (const std::system_error&) {
+        return sinRespuesta;  // no thread to be had: as good as no answer
+    }
+
+    auto abierta = [&ventana] { return ventana && ventana->isVisible(); };
+    QEventLoop bucle;
+    QTimer reloj;
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {
+        if (trabajo->hecho || !abierta() || trabajo->plazo.Vencido())
+            bucle.quit();
+    });
+    reloj.start();
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    bucle.exec();
+    QGuiApplication::restoreOverrideCursor();
+
+    if (trabajo->hecho)
+        return trabajo->resultado;
+    trabajo->abandonado = true;
+    if (!abierta() || !trabajo->plazo.Vencido())
+        return std::nullopt;
+    return sinRespuesta;
 }
 
 // Saves the page as a PDF file; the error message when it could not be saved whole.
@@ -89,6 +142,72 @@ void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 to
     if (archivo.isEmpty())
         return;
     GuardarPdfEn(padre, archivo, hoja, left, top);
+}
+
+// What the user picked in the system's print dialog: a queue, or a PDF file.
+struct Eleccion {
+    std::string cola;
+    int copias = 1;
+    QString archivo;
+};
+
+std::optional<Eleccion> ElegirImpresora(QWidget* padre)
+{
+    // The print system has just answered, so Qt's own look-ups here do not wait long.
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impresora, padre);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    Eleccion e;
+    if (impresora.outputFormat() == QPrinter::PdfFormat) {
+        e.archivo = impresora.outputFileName();
+    } else {
+        e.cola = impresora.printerName().toStdString();
+        e.copias = impresora.copyCount();
+    }
+    return e;
+}
+
+void AvisarFallo(QWidget* padre, Respuesta respuesta)
+{
+    Aviso(padre, strTituloErrorImpresion,
+          respuesta == Respuesta::SinRespuesta ? strTextoSinRespuesta : strTextoErrorImpresora);
+}
+
+// The page on the system's printer: its default one, or the one the user picks.
+void ImprimirEnElSistema(QWidget* ventana, const QImage& hoja, qint16 left, qint16 top)
+{
+    const QPointer<QWidget> padre(ventana);
+    const auto impresoras = SinBloquear<modPlataforma::Impresoras>(padre, &modPlataforma::ConsultarImpresoras);
+    if (!impresoras)
+        return;
+    if (impresoras->respuesta == Respuesta::SinServidor
+        || (impresoras->respuesta == Respuesta::Hecho && impresoras->colas.empty())) {
+        GuardarComoPdf(padre, hoja, left, top);
+        return;
+    }
+    if (impresoras->respuesta != Respuesta::Hecho) {
+        AvisarFallo(padre, impresoras->respuesta);
+        return;
+    }
+    Eleccion eleccion;
+    eleccion.cola = impresoras->predeterminada;
+    if (eleccion.cola.empty()) {
+        const std::optional<Eleccion> elegida = ElegirImpresora(padre);
+        if (!elegida || !padre || !padre->isVisible())
+            return;
+        eleccion = *elegida;
+        if (!eleccion.archivo.isEmpty()) {
+            GuardarPdfEn(padre, eleccion.archivo, hoja, left, top);
+            return;
+        }
+    }
+    const QByteArray pdf = PaginaPdf(hoja, left, top);
+    const auto entrega = SinBloquear<modPlataforma::Entrega>(padre, [eleccion, pdf](const modPlataforma::Plazo& p) {
+        return modPlataforma::EntregarTrabajo(eleccion.cola, pdf, "Tirobel", eleccion.copias, p);
+    });
+    if (entrega && entrega->respuesta != Respuesta::Hecho)
+        AvisarFallo(padre, entrega->respuesta);
 }
 
 }  // namespace
@@ -210,7 +329,11 @@ void ImprimirImagen(qint16 left, qint16 top)
     // The persistent picture already holds everything drawn: it is the canvas refreshed.
     const QImage hoja = principal->picDondeDibujar->Image();
     QWidget* ventana = frmImprimir::Instancia() ? static_cast<QWidget*>(frmImprimir::Instancia()) : principal;
-    std::unique_ptr<QPrinter> impresora = proveedor ? proveedor() : ImpresoraDelSistema();
+    if (!proveedor) {
+        ImprimirEnElSistema(ventana, hoja, left, top);
+        return;
+    }
+    std::unique_ptr<QPrinter> impresora = proveedor();
     if (!impresora) {
         GuardarComoPdf(ventana, hoja, left, top);
         return;

@@ -45,12 +45,14 @@ void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino);
 QByteArray PaginaPdf(const QImage& hoja, double left, double top);
 
 // Prints the sheet of the main window at its natural size with its top-left corner at
-// (left cm, top cm) from the paper's edge, one page, and ends the job.
+// (left cm, top cm) from the paper's edge, one page, and ends the job. The print system
+// is asked on another thread with a time limit, while the window keeps answering; with
+// no default printer the user picks one in the system's print dialog.
 void ImprimirImagen(qint16 left, qint16 top);
 
-// Where the page goes. The program asks for the system's default printer and gets none
-// when no printer is installed; tests hand in a printer of their own (a PDF file), a
-// failing one, or none at all. An empty function restores the system's printer.
+// Where the page goes. The program asks the print system; tests hand in a printer of
+// their own (a PDF file), a failing one, or none at all. An empty function restores the
+// print system.
 using ProveedorImpresora = std::function<std::unique_ptr<QPrinter>()>;
 void EstablecerImpresora(ProveedorImpresora proveedor);
 
@@ -58,6 +60,7 @@ void EstablecerImpresora(ProveedorImpresora proveedor);
 extern const QString strTituloErrorImpresion;
 extern const QString strTextoSinImpresora;
 extern const QString strTextoErrorImpresora;
+extern const QString strTextoSinRespuesta;
 extern const QString strTextoMargenFueraDeRango;
 QString TextoErrorPdf(const QString& archivo);
 

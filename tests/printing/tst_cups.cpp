@@ -1,0 +1,571 @@
+// Printing the page on the print system as the system has it: a real CUPS scheduler
+// started by the test with a configuration, socket, spool and logs of its own, with a
+// queue that writes the PDF it gets into the test's folder, one that rejects jobs, one
+// stopped, one that refuses the document, and none marked default; and a print
+// server that accepts and never answers, while the window must keep answering.
+#include "platform/plataforma.h"
+#include "tests/common/contestador.h"
+#include "tests/common/imprimir.h"
+#include "tests/common/pdf.h"
+#include "transcription/alfabeto.h"
+#include "windows/impresion.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/prctl.h>
+
+using namespace modVarios;
+
+namespace {
+
+constexpr double MmPorTwip = 25.4 / 1440;
+const QString strNombre = QStringLiteral("Takemura");  // 2640 × 1095 twips: margins 9 and 14 cm
+
+// The child that any process of the test starts dies with the test, however it ends.
+void MorirConLaPrueba(QProcess& p)
+{
+    p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+// A CUPS scheduler of the test's own, stopped when this object goes, whatever happened.
+class Planificador {
+public:
+    ~Planificador() { Parar(); }
+
+    QString socket() const { return dir.filePath(QStringLiteral("cups.sock")); }
+    QString raiz() const { return dir.filePath(QStringLiteral("conf")); }
+    QString salida() const { return dir.filePath(QStringLiteral("salida/acepta.pdf")); }
+
+    // Empty when it runs, with its queues; otherwise why not.
+    QString Arrancar()
+    {
+        const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
+        if (cupsd.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin"}).isEmpty())
+            return QStringLiteral("the CUPS scheduler and its tools (Debian's cups, cups-client) are not installed");
+        if (!dir.isValid())
+            return QStringLiteral("no temporary folder");
+        for (const char* sub : {"conf/ppd", "spool", "cache", "state", "log", "salida"})
+            QDir().mkpath(dir.filePath(QString::fromLatin1(sub)));
+        // The filters run as the scheduler's own user, and read the spool through here.
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::ExeOther);
+        Escribir(QStringLiteral("conf/cupsd.conf"), QStringLiteral(R"(Listen %1
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultPolicy default
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+)")
+                                                        .arg(socket()));
+        Escribir(QStringLiteral("conf/cups-files.conf"),
+                 QStringLiteral("ServerRoot %1\nRequestRoot %2/spool\nCacheDir %2/cache\nStateDir %2/state\n"
+                                "TempDir %2/spool\nErrorLog %2/log/error_log\nAccessLog %2/log/access_log\n"
+                                "PageLog %2/log/page_log\nFileDevice Yes\nSystemGroup root\n")
+                     .arg(raiz(), dir.path()));
+        // The client side reads this folder too (client.conf, lpoptions), not /etc/cups.
+        Escribir(QStringLiteral("conf/client.conf"), QStringLiteral("ServerName %1\n").arg(socket()));
+
+        MorirConLaPrueba(proceso);
+        proceso.setProcessChannelMode(QProcess::MergedChannels);
+        proceso.start(cupsd, {"-f", "-c", raiz() + "/cupsd.conf", "-s", raiz() + "/cups-files.conf"});
+        if (!proceso.waitForStarted(5000))
+            return QStringLiteral("cupsd did not start: %1").arg(proceso.errorString());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (Orden(QStringLiteral("lpstat"), {"-r"}) != 0) {
+            if (reloj.elapsed() > 15000 || proceso.state() != QProcess::Running)
+                return QStringLiteral("cupsd did not come up: %1 %2")
+                    .arg(QString::fromLocal8Bit(proceso.readAll()), Registro());
+            QTest::qWait(50);
+        }
+        const QString ppd = QStringLiteral(PPD_PRUEBA);
+        // A queue that takes no PDF: its one filter reads X bitmaps, which nothing makes
+        // out of a PDF, so the scheduler refuses the document.
+        QFile original(ppd);
+        if (!original.open(QIODevice::ReadOnly))
+            return QStringLiteral("no %1").arg(ppd);
+        const QString sinPdf = dir.filePath(QStringLiteral("sin-pdf.ppd"));
+        Escribir(QStringLiteral("sin-pdf.ppd"), QString::fromLatin1(original.readAll())
+                                                    .replace(QStringLiteral("\"application/pdf 0 gziptoany\""),
+                                                             QStringLiteral("\"image/x-bitmap 0 gziptoany\"")));
+        const QString nulo = QStringLiteral("file:///dev/null");
+        const bool listo = Orden("lpadmin", {"-p", "acepta", "-E", "-v", "file://" + salida(), "-P", ppd}) == 0
+                           && Orden("lpadmin", {"-p", "rechaza", "-E", "-v", nulo, "-P", ppd}) == 0
+                           && Orden("lpadmin", {"-p", "parada", "-E", "-v", nulo, "-P", ppd}) == 0
+                           && Orden("lpadmin", {"-p", "niega", "-E", "-v", nulo, "-P", sinPdf}) == 0
+                           && Orden("cupsreject", {"rechaza"}) == 0 && Orden("cupsdisable", {"parada"}) == 0;
+        if (!listo)
+            return QStringLiteral("the queues could not be made: %1").arg(Registro());
+        return QString();
+    }
+
+    void Parar()
+    {
+        if (proceso.state() == QProcess::NotRunning)
+            return;
+        proceso.terminate();
+        if (!proceso.waitForFinished(10000)) {
+            proceso.kill();
+            proceso.waitForFinished(5000);
+        }
+    }
+
+    // Runs a CUPS tool against this scheduler; its exit code.
+    int Orden(const QString& programa, const QStringList& argumentos, QString* salida = nullptr) const
+    {
+        QProcess p;
+        MorirConLaPrueba(p);
+        p.setProcessEnvironment(Entorno());
+        p.start(programa, argumentos);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        if (salida)
+            *salida = QString::fromLocal8Bit(p.readAllStandardOutput());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    // How many jobs the queue has had, done or not.
+    int Trabajos(const QString& cola) const
+    {
+        QString lista;
+        Orden(QStringLiteral("lpstat"), {"-W", "all", "-o", cola}, &lista);
+        return int(lista.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    }
+
+    QString Registro() const
+    {
+        QFile f(dir.filePath(QStringLiteral("log/error_log")));
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        QStringList lineas;  // its errors and what happened to each job, not its debugging
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.startsWith("D "))
+                lineas << QString::fromLocal8Bit(l);
+        return lineas.mid(std::max<qsizetype>(0, lineas.size() - 30)).join(QLatin1Char('\n'));
+    }
+
+    QProcessEnvironment Entorno() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("CUPS_SERVER"), socket());
+        e.insert(QStringLiteral("CUPS_SERVERROOT"), raiz());
+        e.remove(QStringLiteral("PRINTER"));
+        e.remove(QStringLiteral("LPDEST"));
+        return e;
+    }
+
+private:
+    void Escribir(const QString& nombre, const QString& texto) const
+    {
+        QFile f(dir.filePath(nombre));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(texto.toUtf8());
+    }
+
+    QTemporaryDir dir;
+    QProcess proceso;
+};
+
+// Accepts connections and never answers, as a print server that hangs.
+class ServidorMudo : public QLocalServer {
+public:
+    explicit ServidorMudo(const QString& ruta)
+    {
+        QLocalServer::removeServer(ruta);
+        listen(ruta);
+        connect(this, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* s = nextPendingConnection())
+                s->setParent(this);
+        });
+    }
+};
+
+// The longest time the event loop went without running a timer, while this object lives.
+class Latido : public QObject {
+public:
+    Latido()
+    {
+        reloj.start();
+        pulso.setInterval(20);
+        connect(&pulso, &QTimer::timeout, this, [this] { maximo = std::max(maximo, reloj.restart()); });
+        pulso.start();
+    }
+    qint64 maximo = 0;
+
+private:
+    QElapsedTimer reloj;
+    QTimer pulso;
+};
+
+// Answers the system's print dialog: picks `cola`, or cancels when it is empty.
+class Elector : public QObject {
+public:
+    explicit Elector(const QString& cola) : cola(cola)
+    {
+        reloj.setInterval(5);
+        connect(&reloj, &QTimer::timeout, this, [this] { mirar(); });
+        reloj.start();
+    }
+    int vistos = 0;
+    QString titulo;
+    QStringList botones, colas;
+
+private:
+    void mirar()
+    {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || d->property("contestado").toBool())
+            return;
+        d->setProperty("contestado", true);
+        ++vistos;
+        titulo = d->windowTitle();
+        auto* caja = d->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* b : caja ? caja->buttons() : QList<QAbstractButton*>())
+            botones << b->text();
+        auto* lista = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        for (int k = 0; lista && k < lista->count(); ++k)
+            colas << lista->itemText(k);
+        if (cola.isEmpty() || !lista || !caja) {
+            d->reject();
+            return;
+        }
+        lista->setCurrentIndex(lista->findText(cola));
+        caja->button(QDialogButtonBox::Ok)->click();
+    }
+    QString cola;
+    QTimer reloj;
+};
+
+// Waits for the queue's device to hold a whole PDF document.
+bool EsperarPdf(const QString& archivo)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 20000) {
+        QFile f(archivo);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF"))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+}  // namespace
+
+class PruebaCups : public QObject {
+    Q_OBJECT
+
+    Planificador cups;
+    QString porQueNo;
+    frmPrincipal* f = nullptr;
+
+    QString Mudo() const { return QDir(cups.raiz()).filePath(QStringLiteral("../mudo.sock")); }
+
+private slots:
+    void initTestCase()
+    {
+        porQueNo = cups.Arrancar();
+        // Before Qt's printing asks anything: the program and the print dialog talk to
+        // this scheduler only.
+        const QProcessEnvironment e = cups.Entorno();
+        for (const char* v : {"CUPS_SERVER", "CUPS_SERVERROOT"})
+            qputenv(v, e.value(QString::fromLatin1(v)).toLocal8Bit());
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        QVERIFY(modPlataforma::InstalarTraduccion());
+    }
+
+    void cleanupTestCase() { cups.Parar(); }
+
+    void init()
+    {
+        EstablecerImpresora({});
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        qputenv("CUPS_SERVER", cups.socket().toLocal8Bit());
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+    }
+
+    void imprimir_data()
+    {
+        QTest::addColumn<QString>("entorno");  // NAME=value set for the program; empty: none
+        QTest::addColumn<bool>("dialogo");     // the print dialog comes up
+        QTest::addColumn<QString>("elegida");  // picked in it; empty: cancelled
+        QTest::addColumn<QString>("cola");     // where the job goes; empty: nowhere
+        QTest::addColumn<QString>("aviso");    // the message shown; empty: none
+        const QString error = strTextoErrorImpresora;
+        QTest::newRow("LPDEST nombra la que acepta: sin diálogo") << "LPDEST=acepta" << false << ""
+                                                                  << "acepta"
+                                                                  << "";
+        QTest::newRow("ninguna predeterminada: diálogo, acepta") << "" << true << "acepta"
+                                                                 << "acepta"
+                                                                 << "";
+        QTest::newRow("PRINTER nombra una que no existe: diálogo") << "PRINTER=fantasma" << true << "acepta"
+                                                                   << "acepta"
+                                                                   << "";
+        QTest::newRow("LPDEST nombra una que no existe: diálogo") << "LPDEST=fantasma" << true << "acepta"
+                                                                  << "acepta"
+                                                                  << "";
+        QTest::newRow("diálogo cancelado") << "" << true << ""
+                                           << ""
+                                           << "";
+        QTest::newRow("no acepta trabajos (cupsreject)") << "LPDEST=rechaza" << false << ""
+                                                         << "" << error;
+        QTest::newRow("parada (cupsdisable)") << "LPDEST=parada" << false << ""
+                                              << "" << error;
+        QTest::newRow("el sistema rechaza el trabajo") << "LPDEST=niega" << false << ""
+                                                       << "" << error;
+        QTest::newRow("elegida en el diálogo, no acepta") << "" << true << "rechaza"
+                                                          << "" << error;
+        QTest::newRow("sin servidor: la oferta del PDF") << "CUPS_SERVER=no-existe" << false << ""
+                                                         << "" << strTextoSinImpresora;
+    }
+
+    void imprimir()
+    {
+        QFETCH(QString, entorno);
+        QFETCH(bool, dialogo);
+        QFETCH(QString, elegida);
+        QFETCH(QString, cola);
+        QFETCH(QString, aviso);
+        if (!porQueNo.isEmpty())
+            QSKIP(qPrintable(porQueNo));
+        if (!cola.isEmpty() && !HayPoppler())
+            QSKIP("pdfimages, pdftoppm and pdfinfo (Debian's poppler-utils) are needed to read the page back");
+        if (!entorno.isEmpty()) {
+            const QString nombre = entorno.section(QLatin1Char('='), 0, 0);
+            QString valor = entorno.section(QLatin1Char('='), 1);
+            if (valor == QLatin1String("no-existe"))
+                valor = QDir(cups.raiz()).filePath(QStringLiteral("../no-existe.sock"));
+            qputenv(qPrintable(nombre), valor.toLocal8Bit());
+        }
+        QFile::remove(cups.salida());
+        const QStringList colas{"acepta", "niega", "parada", "rechaza"};
+        QHash<QString, int> antes;
+        for (const QString& c : colas)
+            antes[c] = cups.Trabajos(c);
+
+        TranscribirEn(f, strNombre);
+        // A frame along the sheet's edges marks its corners on the page.
+        QImage hoja = f->picDondeDibujar->Image();
+        {
+            QPainter p(&hoja);
+            p.setPen(Qt::black);
+            p.drawRect(QRect(QPoint(0, 0), hoja.deviceIndependentSize().toSize()).adjusted(0, 0, -1, -1));
+        }
+        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
+        const QImage lienzo = f->picDondeDibujar->Image();
+
+        QVERIFY(AbrirImprimir(f, [&](frmImprimir* v) {
+            Contestador contestador(QMessageBox::No, CerrarAvisos);
+            Elector elector(elegida);
+            PulsarEn(v, 6);
+            QCOMPARE(elector.vistos, int(dialogo));
+            if (dialogo) {
+                QCOMPARE(elector.titulo, QStringLiteral("Imprimir"));
+                QVERIFY2(elector.botones.contains(QStringLiteral("Cancelar")), qPrintable(elector.botones.join(',')));
+                for (const QString& c : colas)
+                    QVERIFY2(elector.colas.contains(c), qPrintable(elector.colas.join(',')));
+            }
+            QCOMPARE(contestador.cajas.size(), int(!aviso.isEmpty()));
+            if (!aviso.isEmpty())
+                QCOMPARE(contestador.cajas.first().texto, modPlataforma::Lineas(aviso));
+            QCOMPARE(QApplication::activeModalWidget(), v);
+        }));
+
+        for (const QString& c : colas)
+            QCOMPARE(cups.Trabajos(c) - antes[c], int(c == cola));
+        if (cola.isEmpty()) {
+            QVERIFY(!QFile::exists(cups.salida()));
+            return;
+        }
+        QVERIFY2(EsperarPdf(cups.salida()), qPrintable(cups.Registro()));
+
+        // Losslessly: the picture in the printed document is the canvas, pixel for pixel.
+        QTemporaryDir imagenes;
+        const QList<ImagenPdf> dentro = ImagenesPdf(cups.salida(), imagenes.path());
+        QVERIFY(!dentro.isEmpty());
+        QCOMPARE(dentro.first().codificacion, QStringLiteral("image"));
+        QVERIFY(EnRgb(dentro.first().imagen) == EnRgb(lienzo));
+
+        // At 9 cm and 14 cm from the paper's edge, at its natural size, within half a millimetre.
+        constexpr int ppp = 400;
+        const QString prefijo = imagenes.filePath(QStringLiteral("pagina"));
+        Ejecutar(QStringLiteral("pdftoppm"),
+                 {"-r", QString::number(ppp), "-png", "-singlefile", cups.salida(), prefijo});
+        const QImage pagina = QImage(prefijo + ".png").convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!pagina.isNull());
+        QVERIFY(std::abs(pagina.width() - 595 / 72.0 * ppp) <= 1 && std::abs(pagina.height() - 842 / 72.0 * ppp) <= 1);
+        const double mmPorPunto = 25.4 / ppp;
+        const QRect tinta = Tinta(pagina);
+        const double izq = tinta.left() * mmPorPunto, arr = tinta.top() * mmPorPunto;
+        const double ancho = (tinta.right() + 1) * mmPorPunto - izq, alto = (tinta.bottom() + 1) * mmPorPunto - arr;
+        const QString medido = QStringLiteral("%1, %2 mm; %3 × %4 mm").arg(izq).arg(arr).arg(ancho).arg(alto);
+        QVERIFY2(std::abs(izq - 90) <= 0.5 && std::abs(arr - 140) <= 0.5, qPrintable(medido));
+        QVERIFY2(std::abs(ancho - 2640 * MmPorTwip) <= 0.5 && std::abs(alto - 1095 * MmPorTwip) <= 0.5,
+                 qPrintable(medido));
+    }
+
+    // A print server that takes the connection and never answers: the window goes on
+    // answering all along, and gives up after a few seconds.
+    void sinRespuesta_data()
+    {
+        QTest::addColumn<QString>("mientras");  // what the user does while it waits
+        QTest::newRow("espera al aviso") << "";
+        QTest::newRow("un segundo IMPRIMIR pita") << "IMPRIMIR";
+        QTest::newRow("VOLVER deja de esperar") << "VOLVER";
+    }
+
+    void sinRespuesta()
+    {
+        QFETCH(QString, mientras);
+        ServidorMudo mudo(Mudo());
+        QVERIFY(mudo.isListening());
+        qputenv("CUPS_SERVER", Mudo().toLocal8Bit());
+        TranscribirEn(f, strNombre);
+        QVERIFY(AbrirImprimir(f, [&](frmImprimir* v) {
+            Contestador contestador(QMessageBox::Ok, CerrarAvisos);
+            Latido latido;
+            lngPitidos = 0;
+            bool respondio = false;
+            QTimer::singleShot(1000, v, [&] {
+                // Events still reach the window: typing in a margin box works.
+                QTest::keyClick(v->txtLeft, Qt::Key_End);
+                QTest::keyClick(v->txtLeft, Qt::Key_Backspace);
+                respondio = v->txtLeft->text().isEmpty();
+                QTest::keyClicks(v->txtLeft, QStringLiteral("9"));
+                if (mientras == QLatin1String("IMPRIMIR"))
+                    PulsarEn(v, 6);
+                else if (mientras == QLatin1String("VOLVER"))
+                    PulsarEn(v, 5);
+            });
+            QElapsedTimer reloj;
+            reloj.start();
+            PulsarEn(v, 6);
+            const qint64 tardo = reloj.elapsed();
+            QVERIFY(respondio);
+            QVERIFY2(latido.maximo < 1000, qPrintable(QString::number(latido.maximo)));
+            if (mientras == QLatin1String("VOLVER")) {
+                QVERIFY2(tardo < 2500, qPrintable(QString::number(tardo)));
+                QVERIFY(contestador.cajas.isEmpty());
+                QVERIFY(!v->isVisible());
+                return;
+            }
+            QVERIFY2(tardo >= 4000 && tardo < 9000, qPrintable(QString::number(tardo)));
+            QCOMPARE(lngPitidos, mientras.isEmpty() ? 0L : 1L);
+            QCOMPARE(contestador.cajas.size(), 1);
+            QCOMPARE(contestador.cajas.first().titulo, strTituloErrorImpresion);
+            QCOMPARE(contestador.cajas.first().texto, modPlataforma::Lineas(strTextoSinRespuesta));
+            QCOMPARE(contestador.cajas.first().icono, QMessageBox::Warning);
+            // The window is as it was and still works.
+            QCOMPARE(QApplication::activeModalWidget(), v);
+            QCOMPARE(v->txtLeft->text(), QStringLiteral("9"));
+            QVERIFY(v->chkCentrarLeft->isChecked());
+        }));
+        QVERIFY(!frmImprimir::Instancia());
+    }
+
+    // The program closed while a look-up is still stuck on that server: it ends at once
+    // and cleanly, its sanitizers (in that build) finding nothing.
+    void salirMientrasEspera()
+    {
+        ServidorMudo mudo(Mudo());
+        QVERIFY(mudo.isListening());
+        QProcess hijo;
+        MorirConLaPrueba(hijo);
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("CUPS_SERVER"), Mudo());
+        e.insert(QStringLiteral("TIROBEL_SALIR_MIENTRAS_ESPERA"), QStringLiteral("1"));
+        hijo.setProcessEnvironment(e);
+        // From the moment it closes its main window, while the look-up is stuck.
+        QElapsedTimer reloj;
+        QString dijo;
+        connect(&hijo, &QProcess::readyReadStandardError, this, [&] {
+            dijo += QString::fromLocal8Bit(hijo.readAllStandardError());
+            if (!reloj.isValid() && dijo.contains(QLatin1String("esperando")))
+                reloj.start();
+        });
+        hijo.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(hijo.waitForStarted());
+        // The test's own loop runs meanwhile, so that the server takes the connection.
+        QTRY_VERIFY_WITH_TIMEOUT(hijo.state() == QProcess::NotRunning, 30000);
+        const qint64 tardo = reloj.isValid() ? reloj.elapsed() : -1;
+        dijo += QString::fromLocal8Bit(hijo.readAllStandardError());
+        QCOMPARE(hijo.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(hijo.exitCode() == 0, qPrintable(dijo));
+        QVERIFY2(!dijo.contains(QLatin1String("Sanitizer")) && !dijo.contains(QLatin1String("runtime error")),
+                 qPrintable(dijo));
+        QVERIFY2(tardo >= 0, qPrintable(dijo));
+        // It ended at once: it did not wait for the look-up's five seconds to run out.
+        QVERIFY2(tardo < 3000, qPrintable(QString::number(tardo)));
+    }
+};
+
+// The program as it runs, until its main window is closed one second after IMPRIMIR,
+// while the print system is still being asked.
+int SalirMientrasEspera(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    modPlataforma::InstalarTraduccion();
+    frmPrincipal ventana;
+    ventana.show();
+    QTimer imprimir;
+    imprimir.setInterval(5);
+    QObject::connect(&imprimir, &QTimer::timeout, [&] {
+        frmImprimir* v = frmImprimir::Instancia();
+        if (!v || QApplication::activeModalWidget() != v)
+            return;
+        imprimir.stop();
+        QTimer::singleShot(1000, &ventana, [&] {
+            qInfo("esperando a la impresora; se cierra la ventana principal");
+            ventana.close();
+        });
+        PulsarEn(v, 6);
+    });
+    QTimer::singleShot(0, &ventana, [&] {
+        TranscribirEn(&ventana, strNombre);
+        imprimir.start();
+        PulsarEn(&ventana, 2);
+    });
+    return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("TIROBEL_SALIR_MIENTRAS_ESPERA"))
+        return SalirMientrasEspera(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    PruebaCups prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "tst_cups.moc"
