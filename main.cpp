@@ -8,10 +8,12 @@ int main()
 {
     // The program reads no command line: the toolkit gets the program's own name only,
     // which it gives the windows as their class (WM_CLASS) whatever name started it.
+    modPlataforma::PrepararEscritorio();
     char nombre[] = "Tirobel";
     char* argvQt[] = {nombre, nullptr};
     int argcQt = 1;
     QApplication app(argcQt, argvQt);
+    modPlataforma::InstalarAspecto();
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
     modPlataforma::InstalarPitido();
     modPlataforma::InstalarTraduccion();

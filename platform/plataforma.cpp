@@ -1,13 +1,18 @@
 #include "platform/plataforma.h"
 #include "transcription/alfabeto.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionComplex>
 #include <QTimer>
 #include <QTranslator>
 #include <utility>
@@ -38,23 +43,107 @@ struct Bombeo {
     }
 };
 
+// Fusion as it is, but a scroll bar that has the keyboard focus says so, as the
+// viewport does: Fusion marks none, and the bars take the focus by Tab.
+class Estilo : public QProxyStyle {
+public:
+    Estilo() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion, QPainter* p,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, opcion, p, widget);
+        if (control == CC_ScrollBar && (opcion->state & State_HasFocus) && (opcion->state & State_Enabled)) {
+            const QRect cursor = subControlRect(control, opcion, SC_ScrollBarSlider, widget);
+            DibujarFoco(*p, cursor.adjusted(2, 2, -2, -2));
+        }
+    }
+
+    // A desktop theme may ask for icons on the dialog buttons; the plain desktop has none.
+    int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, opcion, widget, retorno);
+    }
+};
+
 }  // namespace
+
+void DibujarFoco(QPainter& p, const QRect& caja)
+{
+    if (caja.width() < 2 || caja.height() < 2)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Color(ColorTextoVentana), 1, Qt::DotLine));
+    p.drawRect(caja.adjusted(0, 0, -1, -1));
+    p.restore();
+}
 
 QColor Color(quint32 codigo)
 {
     if (codigo & 0x80000000u) {
-        const QPalette paleta = QApplication::palette();
+        const QPalette& paleta = PaletaClara();
         switch (codigo & 0xFFu) {
         case 5:
-            return paleta.color(QPalette::Base);
+            return paleta.color(QPalette::Active, QPalette::Base);
         case 8:
-            return paleta.color(QPalette::Text);
+            return paleta.color(QPalette::Active, QPalette::Text);
         default:
-            return paleta.color(QPalette::Window);
+            return paleta.color(QPalette::Active, QPalette::Window);
         }
     }
     return QColor(codigo & 0xFF, (codigo >> 8) & 0xFF, (codigo >> 16) & 0xFF);
 }
+
+const QPalette& PaletaClara()
+{
+    static const QPalette paleta = [] {
+        // Each role: its enabled colour (active and inactive windows alike) and its
+        // disabled one, as the toolkit draws a light desktop.
+        struct Rol {
+            QPalette::ColorRole rol;
+            QRgb activo, desactivado;
+        };
+        static const Rol roles[] = {
+            {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+            {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+            {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+            {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+            {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+            {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+            {QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+            {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+            {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+            {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+            {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+            {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+            {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+            {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+            {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+            {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+            {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+            {QPalette::NoRole, 0xFF000000, 0xFF000000},
+            {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+            {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+            {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+        };
+        QPalette p;
+        for (const Rol& r : roles) {
+            const QColor activo = QColor::fromRgba(r.activo);
+            p.setColor(QPalette::Active, r.rol, activo);
+            p.setColor(QPalette::Inactive, r.rol, activo);
+            p.setColor(QPalette::Disabled, r.rol, QColor::fromRgba(r.desactivado));
+        }
+        return p;
+    }();
+    return paleta;
+}
+
+void ColoresDelSistema(QWidget* control) { control->setPalette(PaletaClara()); }
 
 QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada)
 {
@@ -79,11 +168,21 @@ void Colocar(QWidget* control, double left, double top, double width, double hei
 
 void PonerColores(QWidget* control, quint32 fondo, quint32 texto, bool opaco)
 {
-    QPalette p = control->palette();
-    for (auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
+    // A check box's ForeColor is its caption's and its BackColor what lies behind it; the
+    // square and its mark stay the toolkit's, not the window's.
+    const bool casilla = qobject_cast<QAbstractButton*>(control);
+    QPalette p = casilla ? PaletaClara() : control->palette();
+    // (A button fills its background with the Button role.)
+    QList<QPalette::ColorRole> fondos = {QPalette::Window, QPalette::Button}, textos = {QPalette::WindowText};
+    if (!casilla) {
+        fondos << QPalette::Base;
+        textos << QPalette::Text << QPalette::ButtonText;
+    }
+    for (auto rol : fondos)
         p.setColor(rol, Color(fondo));
-    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(rol, Color(texto));
+    for (auto rol : textos)
+        for (auto grupo : {QPalette::Active, QPalette::Inactive})
+            p.setColor(grupo, rol, Color(texto));
     control->setPalette(p);
     control->setAutoFillBackground(opaco);
 }
@@ -130,6 +229,72 @@ void Descargar(QWidget* ventana)
     descargadas.append(ventana);
     if (intBombeos == 0)
         QTimer::singleShot(0, &Purgar);
+}
+
+void PrepararEscritorio() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+namespace {
+
+QFont FuenteDelToolkit() { return QFont(QStringLiteral("Sans Serif"), 9); }
+
+// Puts the program's look back whenever something else changes the application's
+// palette, font, style or style sheet: a desktop theme does so after the start (qt6ct
+// from the event loop, and again whenever its settings change).
+class Guardian : public QObject {
+public:
+    using QObject::QObject;
+    ~Guardian() override { qDeleteAll(anteriores); }
+
+    void Reponer()
+    {
+        pendiente = false;
+        if (!dynamic_cast<Estilo*>(QApplication::style()) && qApp->styleSheet().isEmpty()) {
+            // The style the desktop chose stays alive: its theme may still call it.
+            QStyle* anterior = QApplication::style();
+            anterior->setParent(nullptr);
+            anteriores.append(anterior);
+            QApplication::setStyle(new Estilo);
+        }
+        if (!qApp->styleSheet().isEmpty())
+            qApp->setStyleSheet(QString());
+        if (QApplication::font() != FuenteDelToolkit())
+            QApplication::setFont(FuenteDelToolkit());
+        if (QApplication::palette() != PaletaClara()
+            || QApplication::palette().resolveMask() != PaletaClara().resolveMask())
+            QApplication::setPalette(PaletaClara());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto tipo = e->type();
+        if (o == qApp && !pendiente
+            && (tipo == QEvent::ApplicationPaletteChange || tipo == QEvent::ApplicationFontChange
+                || tipo == QEvent::StyleChange)) {
+            // Once the change under way is complete: a theme sets several things in a row.
+            pendiente = true;
+            QTimer::singleShot(0, this, [this] { Reponer(); });
+        }
+        return false;
+    }
+
+private:
+    bool pendiente = false;
+    QList<QStyle*> anteriores;
+};
+
+}  // namespace
+
+void InstalarAspecto()
+{
+    static Guardian* guardian = nullptr;
+    if (!guardian) {
+        guardian = new Guardian(qApp);
+        qApp->installEventFilter(guardian);
+    }
+    guardian->Reponer();
+    // A desktop theme applies its settings from the event loop, after this.
+    QTimer::singleShot(0, guardian, [] { guardian->Reponer(); });
 }
 
 void InstalarPitido()

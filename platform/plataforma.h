@@ -5,10 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QMessageBox>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+class QPainter;
 
 namespace modPlataforma {
 
@@ -19,7 +22,8 @@ inline double Redondear(double v) { return std::nearbyint(v); }
 inline int APixeles(double twips) { return static_cast<int>(Redondear(twips / TwipsPorPixel)); }
 inline double ATwips(double pixeles) { return pixeles * TwipsPorPixel; }
 
-// &H00BBGGRR& gives red, green and blue; &H800000nn& names system colour nn.
+// &H00BBGGRR& gives red, green and blue; &H800000nn& names system colour nn, taken from
+// the light palette below whatever the desktop's colours.
 QColor Color(quint32 codigo);
 constexpr quint32 ColorVentana = 0x80000005;       // window background
 constexpr quint32 ColorTextoVentana = 0x80000008;  // window text
@@ -74,8 +78,34 @@ private:
 // Places a plain Qt widget whose twips are never read back.
 void Colocar(QWidget* control, double left, double top, double width, double height);
 
-// Background and text colours of a widget, in the program's colour numbers.
+// Background and text colours of a widget, in the program's colour numbers. The text
+// colour is the enabled one: a disabled control shows the toolkit's disabled text. A
+// check box keeps the toolkit's own square and mark, as its background alone is set.
 void PonerColores(QWidget* control, quint32 fondo, quint32 texto, bool opaco);
+
+// The light system colours the windows are designed in: white window background
+// (&H80000005&), black window text (&H80000008&) and, for everything the design leaves to
+// the toolkit, its classic light palette. Every role of every group is set, so that no
+// desktop palette shows through.
+const QPalette& PaletaClara();
+
+// A control the design gives no colours (a scroll bar) keeps the toolkit's own rather
+// than its window's.
+void ColoresDelSistema(QWidget* control);
+
+// The focus mark of the program's own controls: a dotted rectangle along the inside
+// of `caja`, in the window text colour.
+void DibujarFoco(QPainter& p, const QRect& caja);
+
+// Before the QApplication is made: the toolkit's own dialogs, which follow the
+// program's translation and colours, stand in for the desktop's.
+void PrepararEscritorio();
+
+// The look of every window whatever the desktop's theme or style: the Fusion style
+// (with a focus mark on a focused scroll bar), the toolkit's own font where the design
+// sets none, no application style sheet, and PaletaClara; put back whenever a desktop
+// theme changes one of them.
+void InstalarAspecto();
 
 // Stored texts break lines with a lone carriage return; Qt shows them with "\n".
 QString Lineas(const QString& texto);

@@ -71,6 +71,8 @@ QScrollBar* Barra(QWidget* padre, Qt::Orientation orientacion, int cambioGrande)
     barra->setSingleStep(1);
     barra->setPageStep(cambioGrande);
     barra->setEnabled(false);
+    // The design gives the bars no colours: the toolkit's, not the window's lavender.
+    ColoresDelSistema(barra);
     return barra;
 }
 

@@ -5,6 +5,7 @@
 #include "tests/common/durante_dibujo.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
+#include "windows/controles.h"
 #include "windows/frmPrincipal.h"
 
 #include <QClipboard>
@@ -24,6 +25,29 @@ int PixelesDeSubtitulo(const QImage& hoja)
             const QColor c = hoja.pixelColor(x, y);
             n += c.green() < 100 && c.red() > 100 && c.blue() > 100;
         }
+    return n;
+}
+
+// Pixels whose green stands out: the subtitles check box's caption colour (&H00009900&).
+int PixelesVerdes(const QImage& imagen)
+{
+    int n = 0;
+    const QImage i = imagen.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) {
+            const QRgb c = i.pixel(x, y);
+            n += qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60;
+        }
+    return n;
+}
+
+int PixelesDeColor(const QImage& imagen, QRgb color)
+{
+    int n = 0;
+    const QImage i = imagen.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            n += i.pixel(x, y) == color;
     return n;
 }
 
@@ -53,6 +77,8 @@ class PruebaPrincipal : public QObject {
     }
 
 private slots:
+    void initTestCase() { modPlataforma::InstalarAspecto(); }
+
     void init()
     {
         bytBotonPulsado = 0;
@@ -293,6 +319,33 @@ private slots:
                              || std::abs(qBlue(a) - qBlue(b)) > 48;
             }
         QVERIFY2(distintos <= hoja.width() * hoja.height() / 200, qPrintable(QString::number(distintos)));
+    }
+
+    void aspectoDelToolkitDondeElDisenoNoPoneColores()
+    {
+        // Disabled, the subtitles check box shows the toolkit's disabled look, not its
+        // enabled green; enabled, its caption is green on the window's lavender.
+        const QImage desactivada = f->chkSubtítulos->grab().toImage();
+        Escribir("Guillermo Constantino Llorente Martorell");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(f->chkSubtítulos->isEnabled());
+        const QImage activa = f->chkSubtítulos->grab().toImage();
+        QCOMPARE(PixelesVerdes(desactivada), 0);
+        QVERIFY(PixelesVerdes(activa) > 50);
+        const QRgb lavanda = modPlataforma::Color(ColorFondoVentana).rgb();
+        QVERIFY(PixelesDeColor(activa, lavanda) > activa.width() * activa.height() / 2);
+        // Its square is the toolkit's white, not lavender; its mark the window text's black.
+        const QPalette& sistema = modPlataforma::PaletaClara();
+        QCOMPARE(f->chkSubtítulos->palette().color(QPalette::Base), sistema.color(QPalette::Base));
+        QCOMPARE(f->chkSubtítulos->palette().color(QPalette::Text), sistema.color(QPalette::Text));
+
+        // The scroll bars, enabled or not, have the toolkit's colours: no lavender in them.
+        for (QScrollBar* barra : {f->bdhPicContenedor, f->bdvPicContenedor}) {
+            QVERIFY(barra->isEnabled());
+            for (auto rol : {QPalette::Window, QPalette::Button, QPalette::Base})
+                QCOMPARE(barra->palette().color(rol), sistema.color(rol));
+            QCOMPARE(PixelesDeColor(barra->grab().toImage(), lavanda), 0);
+        }
     }
 
     void tamanoFijoYCentrada()

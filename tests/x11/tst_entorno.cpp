@@ -3,7 +3,9 @@
 // the toolkit's own scaling does, and then the windows grow whole and the sheet stays sharp.
 #include "tests/x11/escritorio.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace modEscritorio;
@@ -84,12 +86,14 @@ class PruebaEntorno : public QObject {
 
     Escritorio escritorio;
     Vista base;
+    QTemporaryDir temas;  // a desktop theme's settings: {temas} in a variable's value
 
     bool Mirar(const QStringList& argumentos, const QStringList& variables, int escala, Vista* v)
     {
         QProcessEnvironment entorno = escritorio.Entorno();
-        for (const QString& variable : variables)
-            entorno.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        for (QString variable : variables)
+            entorno.insert(variable.section(u'=', 0, 0),
+                           variable.section(u'=', 1).replace(QStringLiteral("{temas}"), temas.path()));
         Programa programa;
         if (!programa.Iniciar(entorno, argumentos)) {
             qWarning("the program did not come up: %s", qPrintable(programa.Salida()));
@@ -115,6 +119,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY(escritorio.Valido());
+        // qt6ct with its dark colour scheme, the Windows style, a style sheet for the
+        // scroll bars and a font of its own.
+        QVERIFY(QDir(temas.path()).mkpath(QStringLiteral("qt6ct")));
+        QFile conf(temas.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Appearance]\n"
+                   "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                   "custom_palette=true\n"
+                   "style=Windows\n"
+                   "[Fonts]\n"
+                   "general=\"DejaVu Serif,13,-1,5,50,0,0,0,0,0\"\n"
+                   "[Interface]\n"
+                   "stylesheets=/usr/share/qt6ct/qss/scrollbar-simple.qss\n");
+        conf.close();
         QVERIFY(Mirar({}, {}, 1, &base));
         QCOMPARE(base.titulo, Titulo);
         QCOMPARE(base.inicio.size(), QSize(480, 422));
@@ -145,6 +163,10 @@ private slots:
                                     << QStringList{};
         QTest::newRow("TIROBEL=1") << QStringList{} << QStringList{"TIROBEL=1"};
         QTest::newRow("LANG=C") << QStringList{} << QStringList{"LANG=C", "LC_ALL=C"};
+        // A dark desktop, its style or its theme change none of the design's colours.
+        QTest::newRow("QT_STYLE_OVERRIDE=Windows") << QStringList{} << QStringList{"QT_STYLE_OVERRIDE=Windows"};
+        QTest::newRow("qt6ct oscuro") << QStringList{}
+                                      << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME={temas}"};
         QTest::newRow("argumentos y variables")
             << QStringList{"-reverse", fichero} << QStringList{"TIROBEL=1", "LANG=C", "LANGUAGE=ja"};
     }
