@@ -6,6 +6,7 @@
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmFonetica.h"
+#include "windows/teclado.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -169,11 +170,7 @@ frmPrincipal::frmPrincipal(QWidget* padre)
     tmrPublicidad = new QTimer(this);
     tmrPublicidad->setInterval(1800);
 
-    setTabOrder(txtNombre, picContenedor);
-    setTabOrder(picContenedor, picDondeDibujar);
-    setTabOrder(picDondeDibujar, bdhPicContenedor);
-    setTabOrder(bdhPicContenedor, bdvPicContenedor);
-    setTabOrder(bdvPicContenedor, chkSubtítulos);
+    modTeclado::Instalar(this);  // the tab order, the sheet's keys and wheel, the focus frame
     txtNombre->setFocus();
 
     modKatakana::Enlazar({picDondeDibujar, picContenedor, picParaMedir, bdhPicContenedor, bdvPicContenedor,

@@ -70,6 +70,27 @@ QPoint Buscar(const QImage& hoja, const QImage& parte)
     return QPoint(-1, -1);
 }
 
+// How far the view is scrolled, in the bars' units (horizontal, vertical): the offset at
+// which the inside of the viewport in `vista` shows the sheet as `principio` showed it
+// unscrolled, over the part both hold and leaving out the focus frame along the edges;
+// (-1, -1) if none fits.
+QPoint Desplazamiento(const QImage& principio, const QImage& vista)
+{
+    const QImage a = principio.copy(Interior), b = vista.copy(Interior);
+    for (int v = 0; v <= 8; ++v)
+        for (int h = 0; h <= 8; ++h) {
+            // One unit is 330 twips across and 273.75 down, placed at whole pixels.
+            const int dx = qRound(h * 22.0), dy = int(std::nearbyint(v * 273.75 / 15));
+            bool igual = true;
+            for (int y = 1; y < b.height() - 1 - dy && igual; ++y)
+                for (int x = 1; x < b.width() - 1 - dx && igual; ++x)
+                    igual = b.pixel(x, y) == a.pixel(x + dx, y + dy);
+            if (igual)
+                return QPoint(h, v);
+        }
+    return QPoint(-1, -1);
+}
+
 }  // namespace
 
 class PruebaX11 : public QObject {
@@ -204,6 +225,76 @@ private slots:
                   dentroY = donde.y() + Vista.height() - hoja.height();
         QVERIFY2(dentroX >= 0 && dentroX < 22, qPrintable(QString::number(dentroX)));
         QVERIFY2(dentroY >= 0 && dentroY < 19, qPrintable(QString::number(dentroY)));
+    }
+
+    void teclado()
+    {
+        // Nine narrow glyphs across, four lines down: both bars, Max 4 each.
+        const QImage principio = TranscribirYEsperar(QStringLiteral("Takemuratakemurata Ana Eva Isa"));
+        QVERIFY(!principio.isNull());
+        QCOMPARE(Desplazamiento(principio, principio), QPoint(0, 0));
+        ApartarPuntero();
+        const auto vista = [this](const QImage& antes) {
+            const QImage cambio = EsperarCambio(ventana, Interior, antes, 5000);
+            return cambio.isNull() ? cambio : CapturaQuieta(ventana, {Nombre, Publicidad});
+        };
+
+        // Tab takes the focus to the viewport, which shows its frame along its inside
+        // and nowhere else.
+        Tecla(ventana, QStringLiteral("Tab"));
+        const QImage conFoco = vista(principio);
+        QVERIFY2(!conFoco.isNull(), "no focus frame");
+        QRect marco;
+        for (int y = 0; y < conFoco.height(); ++y)
+            for (int x = 0; x < conFoco.width(); ++x)
+                if (conFoco.pixel(x, y) != principio.pixel(x, y) && !Nombre.contains(x, y)
+                    && !Publicidad.contains(x, y))
+                    marco |= QRect(x, y, 1, 1);
+        QCOMPARE(marco, Interior);
+
+        // The arrows scroll the sheet from the viewport, a unit a key.
+        Tecla(ventana, QStringLiteral("Right"));
+        Tecla(ventana, QStringLiteral("Down"));
+        QImage ahora = vista(conFoco);
+        QVERIFY(!ahora.isNull());
+        QCOMPARE(Desplazamiento(principio, ahora), QPoint(1, 1));
+
+        // On the focused horizontal bar Left goes left and Right right (a focused Qt bar
+        // has them the other way round).
+        Tecla(ventana, QStringLiteral("Tab"));
+        Tecla(ventana, QStringLiteral("Tab"));
+        Tecla(ventana, QStringLiteral("Left"));
+        ahora = vista(ahora);
+        QVERIFY(!ahora.isNull());
+        QCOMPARE(Desplazamiento(principio, ahora), QPoint(0, 1));
+        for (int i = 0; i < 3; ++i)
+            Tecla(ventana, QStringLiteral("Right"));
+        ahora = vista(ahora);
+        QVERIFY(!ahora.isNull());
+        QCOMPARE(Desplazamiento(principio, ahora), QPoint(3, 1));
+        Tecla(ventana, QStringLiteral("Home"));
+        ahora = vista(ahora);
+        QCOMPARE(Desplazamiento(principio, ahora), QPoint(0, 1));
+
+        // The wheel over the sheet: three units a notch down, and across with Shift (at
+        // most a page, two units).
+        const QPoint hoja = Interior.topLeft() + QPoint(40, 40);
+        Ejecutar(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QStringLiteral("--window"), ventana, QString::number(hoja.x()),
+                  QString::number(hoja.y()), QStringLiteral("click"), QStringLiteral("5")});
+        ApartarPuntero();
+        ahora = vista(ahora);
+        QVERIFY(!ahora.isNull());
+        QCOMPARE(Desplazamiento(principio, ahora), QPoint(0, 4));
+        Ejecutar(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QStringLiteral("--window"), ventana, QString::number(hoja.x()),
+                  QString::number(hoja.y()), QStringLiteral("keydown"), QStringLiteral("shift"),
+                  QStringLiteral("click"), QStringLiteral("5"), QStringLiteral("keyup"), QStringLiteral("shift")});
+        ApartarPuntero();
+        ahora = vista(ahora);
+        QVERIFY(!ahora.isNull());
+        QCOMPARE(Desplazamiento(principio, ahora), QPoint(2, 4));
+        QVERIFY(programa->Corriendo());
     }
 
     void enlaces_data()

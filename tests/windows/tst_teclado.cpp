@@ -1,0 +1,359 @@
+// The main window from the keyboard and the wheel: the tab order with the scroll bars in
+// it, the keys that scroll the sheet from a bar, the viewport and the sheet, the wheel
+// over the viewport and the sheet, the focus frame; and the keys the name box has
+// always refused.
+#include "sheet/modKatakana.h"
+#include "tests/common/contestador.h"
+#include "transcription/alfabeto.h"
+#include "windows/botones.h"
+#include "windows/frmPrincipal.h"
+
+#include <QClipboard>
+#include <QSpontaneKeyEvent>
+#include <QtTest>
+
+using namespace modVarios;
+
+namespace {
+
+// Sheets and the bars they need.
+// Nine narrow glyphs are 5940 twips: horizontal Max 4; 4 lines: vertical Max 4.
+const QString strAmbas = QStringLiteral("Takemuratakemurata Ana Eva Isa");
+const QString strVertical = QStringLiteral("Ana Eva Isa Ema");
+const QString strHorizontal = QStringLiteral("Takemuratakemurata");
+const QString strNinguna = QStringLiteral("Juan");
+
+// Pixels where two pictures of one size differ.
+QList<QPoint> Cambios(const QImage& a, const QImage& b)
+{
+    QList<QPoint> p;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i)
+            if (x.pixel(i, j) != y.pixel(i, j))
+                p << QPoint(i, j);
+    return p;
+}
+
+}  // namespace
+
+class PruebaTeclado : public QObject {
+    Q_OBJECT
+
+    frmPrincipal* f = nullptr;
+    Contestador* contestador = nullptr;
+
+    void Transcribir(const QString& nombre)
+    {
+        f->txtNombre->setFocus();
+        f->txtNombre->clear();
+        QTest::keyClicks(f->txtNombre, nombre);
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(contestador->cajas.isEmpty());
+    }
+
+    QScrollBar* Barra(const QString& nombre) const
+    {
+        return nombre == QLatin1String("horizontal") ? f->bdhPicContenedor : f->bdvPicContenedor;
+    }
+
+    QWidget* Control(const QString& nombre) const
+    {
+        if (nombre == QLatin1String("vista"))
+            return f->picContenedor;
+        if (nombre == QLatin1String("hoja"))
+            return f->picDondeDibujar;
+        return Barra(nombre);
+    }
+
+    // The wheel as the window system gives it, over a point of `w`.
+    void Rueda(QWidget* w, QPoint donde, int muescas, Qt::KeyboardModifiers teclas)
+    {
+        QWheelEvent e(donde, w->mapToGlobal(donde), QPoint(), QPoint(0, -120 * muescas), Qt::NoButton, teclas,
+                      Qt::NoScrollPhase, false);
+        // Straight to notify, as the window system's events go: sendEvent would make it a
+        // program's own event, which does not travel up to the viewport.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(w, &e);
+    }
+
+    // The sheet is where its bars say.
+    bool HojaSigueALasBarras() const
+    {
+        const float h = -((f->picContenedor->Width() / 14) * f->bdhPicContenedor->value());
+        const float v = -((f->picContenedor->Height() / 12) * f->bdvPicContenedor->value());
+        return f->picDondeDibujar->Left() == (f->bdhPicContenedor->isEnabled() ? h : 0.f)
+               && f->picDondeDibujar->Top() == (f->bdvPicContenedor->isEnabled() ? v : 0.f);
+    }
+
+private slots:
+    void initTestCase() { modPlataforma::InstalarAspecto(); }
+
+    void init()
+    {
+        bytBotonPulsado = 0;
+        lngPitidos = 0;
+        contestador = new Contestador;
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        delete contestador;
+    }
+
+    void ordenDeTabulacion_data()
+    {
+        QTest::addColumn<QString>("nombre");  // transcribed first; empty: none
+        QTest::addColumn<QStringList>("orden");
+
+        QTest::newRow("al empezar: barras y casilla desactivadas")
+            << "" << QStringList{"txtNombre", "picContenedor", "picDondeDibujar"};
+        QTest::newRow("hoja sin barras") << strNinguna
+                                         << QStringList{"txtNombre", "picContenedor", "picDondeDibujar",
+                                                        "chkSubtítulos"};
+        QTest::newRow("sólo la barra vertical")
+            << strVertical
+            << QStringList{"txtNombre", "picContenedor", "picDondeDibujar", "bdvPicContenedor", "chkSubtítulos"};
+        QTest::newRow("sólo la barra horizontal")
+            << strHorizontal
+            << QStringList{"txtNombre", "picContenedor", "picDondeDibujar", "bdhPicContenedor", "chkSubtítulos"};
+        QTest::newRow("las dos barras") << strAmbas
+                                        << QStringList{"txtNombre",        "picContenedor",    "picDondeDibujar",
+                                                       "bdhPicContenedor", "bdvPicContenedor", "chkSubtítulos"};
+    }
+
+    void ordenDeTabulacion()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QStringList, orden);
+        if (!nombre.isEmpty())
+            Transcribir(nombre);
+        const QHash<QWidget*, QString> nombres = {
+            {f->txtNombre, "txtNombre"},
+            {f->picContenedor, "picContenedor"},
+            {f->picDondeDibujar, "picDondeDibujar"},
+            {f->bdhPicContenedor, "bdhPicContenedor"},
+            {f->bdvPicContenedor, "bdvPicContenedor"},
+            {f->chkSubtítulos, "chkSubtítulos"},
+        };
+        f->txtNombre->setFocus(Qt::OtherFocusReason);
+        QStringList adelante, atras;
+        for (int i = 0; i < orden.size(); ++i) {
+            adelante << nombres.value(QApplication::focusWidget(), QStringLiteral("?"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(adelante, orden);
+        QCOMPARE(QApplication::focusWidget(), f->txtNombre);  // round again
+        for (int i = 0; i < orden.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            atras.prepend(nombres.value(QApplication::focusWidget(), QStringLiteral("?")));
+        }
+        QCOMPARE(atras, orden);
+        QCOMPARE(lngPitidos, 0L);  // Tab is no refused key
+    }
+
+    void teclasQueDesplazan_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("control");  // what has the focus
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QPoint>("desde");  // the bars' values before (horizontal, vertical)
+        QTest::addColumn<QPoint>("hasta");
+
+        const QPoint o(0, 0);
+        // A focused bar moves along itself, Left and Up back, Right and Down forward.
+        QTest::newRow("barra horizontal: Derecha avanza")
+            << strAmbas << "horizontal" << int(Qt::Key_Right) << o << QPoint(1, 0);
+        QTest::newRow("barra horizontal: Izquierda retrocede")
+            << strAmbas << "horizontal" << int(Qt::Key_Left) << QPoint(2, 3) << QPoint(1, 3);
+        QTest::newRow("barra horizontal: Abajo avanza")
+            << strAmbas << "horizontal" << int(Qt::Key_Down) << o << QPoint(1, 0);
+        QTest::newRow("barra horizontal: Av Pág, un glifo estrecho")
+            << strAmbas << "horizontal" << int(Qt::Key_PageDown) << o << QPoint(2, 0);
+        QTest::newRow("barra horizontal: Re Pág")
+            << strAmbas << "horizontal" << int(Qt::Key_PageUp) << QPoint(3, 0) << QPoint(1, 0);
+        QTest::newRow("barra horizontal: Fin") << strAmbas << "horizontal" << int(Qt::Key_End) << o << QPoint(-1, 0);
+        QTest::newRow("barra horizontal: Inicio")
+            << strAmbas << "horizontal" << int(Qt::Key_Home) << QPoint(3, 2) << QPoint(0, 2);
+        QTest::newRow("barra vertical: Abajo, un cuarto de línea")
+            << strAmbas << "vertical" << int(Qt::Key_Down) << o << QPoint(0, 1);
+        QTest::newRow("barra vertical: Derecha avanza")
+            << strAmbas << "vertical" << int(Qt::Key_Right) << o << QPoint(0, 1);
+        QTest::newRow("barra vertical: Arriba")
+            << strAmbas << "vertical" << int(Qt::Key_Up) << QPoint(0, 2) << QPoint(0, 1);
+        QTest::newRow("barra vertical: Av Pág, una línea")
+            << strAmbas << "vertical" << int(Qt::Key_PageDown) << o << QPoint(0, 4);
+        QTest::newRow("barra vertical: Fin") << strAmbas << "vertical" << int(Qt::Key_End) << o << QPoint(0, -1);
+        // The viewport and the sheet move the bar of each arrow's axis.
+        for (const char* control : {"vista", "hoja"}) {
+            const QString c = QString::fromLatin1(control);
+            QTest::addRow("%s: Derecha", control) << strAmbas << c << int(Qt::Key_Right) << o << QPoint(1, 0);
+            QTest::addRow("%s: Izquierda", control)
+                << strAmbas << c << int(Qt::Key_Left) << QPoint(2, 2) << QPoint(1, 2);
+            QTest::addRow("%s: Abajo", control) << strAmbas << c << int(Qt::Key_Down) << o << QPoint(0, 1);
+            QTest::addRow("%s: Arriba", control) << strAmbas << c << int(Qt::Key_Up) << QPoint(2, 2) << QPoint(2, 1);
+            QTest::addRow("%s: Av Pág, la vertical", control)
+                << strAmbas << c << int(Qt::Key_PageDown) << o << QPoint(0, 4);
+            QTest::addRow("%s: Re Pág", control)
+                << strAmbas << c << int(Qt::Key_PageUp) << QPoint(1, 4) << QPoint(1, 0);
+            QTest::addRow("%s: Fin, las dos al final", control)
+                << strAmbas << c << int(Qt::Key_End) << o << QPoint(-1, -1);
+            QTest::addRow("%s: Inicio, las dos al principio", control)
+                << strAmbas << c << int(Qt::Key_Home) << QPoint(2, 3) << o;
+        }
+        QTest::newRow("vista, sólo horizontal: Av Pág la pagina")
+            << strHorizontal << "vista" << int(Qt::Key_PageDown) << o << QPoint(2, 0);
+        QTest::newRow("vista, sólo horizontal: Abajo no mueve nada")
+            << strHorizontal << "vista" << int(Qt::Key_Down) << o << o;
+        QTest::newRow("vista, sólo vertical: Derecha no mueve nada")
+            << strVertical << "vista" << int(Qt::Key_Right) << o << o;
+        QTest::newRow("vista, sin barras: Fin no mueve nada") << strNinguna << "vista" << int(Qt::Key_End) << o << o;
+    }
+
+    void teclasQueDesplazan()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, control);
+        QFETCH(int, tecla);
+        QFETCH(QPoint, desde);
+        QFETCH(QPoint, hasta);
+        Transcribir(nombre);
+        QScrollBar* h = f->bdhPicContenedor;
+        QScrollBar* v = f->bdvPicContenedor;
+        // A disabled bar keeps the value it had; the sheet is then at 0 on its axis.
+        const QPoint antes(h->value(), v->value());
+        if (h->isEnabled())
+            h->setValue(desde.x());
+        if (v->isEnabled())
+            v->setValue(desde.y());
+        QWidget* w = Control(control);
+        w->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->hasFocus());
+        lngPitidos = 0;
+        QTest::keyClick(w, Qt::Key(tecla));
+        QCOMPARE(h->value(), !h->isEnabled() ? antes.x() : hasta.x() < 0 ? h->maximum() : hasta.x());
+        QCOMPARE(v->value(), !v->isEnabled() ? antes.y() : hasta.y() < 0 ? v->maximum() : hasta.y());
+        QVERIFY(HojaSigueALasBarras());
+        QVERIFY(w->hasFocus());
+        QCOMPARE(lngPitidos, 0L);
+    }
+
+    void rueda_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("sobre");  // vista: the viewport's blank part; hoja: the sheet
+        QTest::addColumn<int>("muescas");    // positive: towards the user (down, or right)
+        QTest::addColumn<bool>("mayusculas");
+        QTest::addColumn<QPoint>("hasta");
+
+        // A notch moves three small steps, at most a page: the bars' own wheel.
+        QTest::newRow("hoja: abajo") << strAmbas << "hoja" << 1 << false << QPoint(0, 3);
+        QTest::newRow("hoja: abajo dos muescas, hasta el final") << strAmbas << "hoja" << 2 << false << QPoint(0, 4);
+        QTest::newRow("hoja: con mayúsculas, a la derecha") << strAmbas << "hoja" << 1 << true << QPoint(2, 0);
+        QTest::newRow("vista: abajo") << strVertical << "vista" << 1 << false << QPoint(0, 3);
+        QTest::newRow("vista: con mayúsculas") << strHorizontal << "vista" << 1 << true << QPoint(2, 0);
+        QTest::newRow("vista: sólo horizontal, sin mayúsculas no mueve")
+            << strHorizontal << "vista" << 1 << false << QPoint(0, 0);
+        QTest::newRow("hoja: arriba desde el principio") << strAmbas << "hoja" << -1 << false << QPoint(0, 0);
+    }
+
+    void rueda()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, sobre);
+        QFETCH(int, muescas);
+        QFETCH(bool, mayusculas);
+        QFETCH(QPoint, hasta);
+        Transcribir(nombre);
+        QWidget* w =
+            sobre == QLatin1String("hoja") ? static_cast<QWidget*>(f->picDondeDibujar) : f->picContenedor->Interior();
+        // The blank part of the viewport lies right of a narrow sheet and below a short one.
+        const QPoint donde = sobre == QLatin1String("hoja") ? QPoint(10, 10) : QPoint(w->width() - 5, w->height() - 5);
+        if (sobre != QLatin1String("hoja"))
+            QCOMPARE(w->childAt(donde), nullptr);
+        Rueda(w, donde, muescas, mayusculas ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QPoint(f->bdhPicContenedor->isEnabled() ? f->bdhPicContenedor->value() : 0,
+                        f->bdvPicContenedor->isEnabled() ? f->bdvPicContenedor->value() : 0),
+                 hasta);
+        QVERIFY(HojaSigueALasBarras());
+    }
+
+    void marcoDeFoco_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("vista") << "vista" << strAmbas;
+        QTest::newRow("hoja mayor que la vista") << "hoja" << strAmbas;
+        QTest::newRow("hoja pequeña") << "hoja" << strNinguna;
+        QTest::newRow("barra horizontal") << "horizontal" << strAmbas;
+    }
+
+    void marcoDeFoco()
+    {
+        // Focused, a dotted frame shows along the inside of the viewport, or around the
+        // sheet's visible part, or on a bar's thumb; nothing else changes, and taking the
+        // focus away gives back the window as it was.
+        QFETCH(QString, control);
+        QFETCH(QString, nombre);
+        Transcribir(nombre);
+        QWidget* w = Control(control);
+        QWidget* vista = control == QLatin1String("horizontal") ? w : static_cast<QWidget*>(f->picContenedor);
+        f->txtNombre->setFocus(Qt::TabFocusReason);
+        const QImage antes = vista->grab().toImage();
+        w->setFocus(Qt::TabFocusReason);
+        const QImage conFoco = vista->grab().toImage();
+        f->txtNombre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Cambios(antes, vista->grab().toImage()).size(), 0);
+
+        const QList<QPoint> cambios = Cambios(antes, conFoco);
+        QVERIFY(!cambios.isEmpty());
+        QRect caja;
+        for (const QPoint& p : cambios)
+            caja |= QRect(p, QSize(1, 1));
+        // Every change lies on the frame's four sides.
+        for (const QPoint& p : cambios)
+            QVERIFY2(p.x() == caja.left() || p.x() == caja.right() || p.y() == caja.top() || p.y() == caja.bottom(),
+                     qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        const QRect interior = f->picContenedor->contentsRect();
+        if (control == QLatin1String("vista")) {
+            QCOMPARE(caja, interior);
+        } else if (control == QLatin1String("hoja")) {
+            const QRect hoja = f->picDondeDibujar->geometry().translated(interior.topLeft()) & interior;
+            QCOMPARE(caja, hoja);
+        } else {
+            QVERIFY(caja.width() > 10 && caja.height() >= 6 && caja.height() < w->height());
+        }
+    }
+
+    void teclasQueLaCajaRechaza_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01";
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << "\x16";
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << "\x1a";
+    }
+
+    void teclasQueLaCajaRechaza()
+    {
+        // Ctrl with a letter types a control character: the name box refuses it, beeping.
+        QFETCH(int, tecla);
+        QFETCH(QString, texto);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pedro"));
+        f->txtNombre->setFocus();
+        QTest::keyClicks(f->txtNombre, QStringLiteral("Ana"));
+        lngPitidos = 0;
+        QTest::sendKeyEvent(QTest::Click, f->txtNombre, Qt::Key(tecla), texto, Qt::ControlModifier);
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Ana"));
+        QCOMPARE(lngPitidos, 1L);
+    }
+};
+
+QTEST_MAIN(PruebaTeclado)
+#include "tst_teclado.moc"
