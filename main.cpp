@@ -1,5 +1,6 @@
 #include "platform/plataforma.h"
 #include "resources/recursos.h"
+#include "windows/accesibilidad.h"
 #include "windows/frmPrincipal.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main()
     int argcQt = 1;
     QApplication app(argcQt, argvQt);
     modPlataforma::InstalarAspecto();
+    modAccesibilidad::Instalar();
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
     modPlataforma::InstalarPitido();
     modPlataforma::InstalarTraduccion();

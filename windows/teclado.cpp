@@ -205,4 +205,6 @@ private:
 
 void Instalar(frmPrincipal* ventana) { new Navegacion(ventana); }
 
+bool EsMarcoFoco(const QWidget* w) { return dynamic_cast<const MarcoFoco*>(w); }
+
 }  // namespace modTeclado

@@ -3,6 +3,7 @@
 // focus by Tab, the keys that move a scroll bar move the sheet from the viewport and
 // the sheet too, the wheel over them scrolls it, and a dotted frame shows which of them
 // has the focus.
+class QWidget;
 class frmPrincipal;
 
 namespace modTeclado {
@@ -13,5 +14,8 @@ namespace modTeclado {
 // only it is enabled), Home/End take both bars to their start or end. Disabled bars
 // never move. The wheel scrolls vertically, horizontally with Shift.
 void Instalar(frmPrincipal* ventana);
+
+// The widget that draws the focus frame: it is no control of the window.
+bool EsMarcoFoco(const QWidget* w);
 
 }  // namespace modTeclado

@@ -1,0 +1,407 @@
+#include "windows/accesibilidad.h"
+#include "sheet/catalogo.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
+#include "windows/botones.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
+#include "windows/frmImprimir.h"
+#include "windows/frmPrincipal.h"
+#include "windows/teclado.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace modAccesibilidad {
+
+namespace {
+
+// The program's four windows, whatever their class's name says to Qt.
+bool EsVentanaDelPrograma(const QObject* o)
+{
+    return dynamic_cast<const frmPrincipal*>(o) || dynamic_cast<const frmFonética*>(o)
+           || dynamic_cast<const frmImprimir*>(o) || dynamic_cast<const frmAcerca*>(o);
+}
+
+// Parts that only draw: the shapes and lines of the buttons and frames, the focus
+// frame, the hidden box that measures the glyphs.
+bool EsDecorado(const QWidget* w)
+{
+    if (dynamic_cast<const Forma*>(w) || dynamic_cast<const Linea*>(w) || modTeclado::EsMarcoFoco(w))
+        return true;
+    const frmPrincipal* p = frmPrincipal::Instancia();
+    return p && w == p->picParaMedir;
+}
+
+// Where a drawn button's caption belongs: its window and index, read from the window's
+// buttons each time (the caption is made before it is filed as one).
+struct Boton {
+    QWidget* ventana = nullptr;
+    int indice = -1;
+};
+
+template <class V>
+bool BuscarEn(QWidget* ventana, const Etiqueta* lbl, Boton* b)
+{
+    auto* v = dynamic_cast<V*>(ventana);
+    if (!v)
+        return false;
+    for (const auto& [i, l] : v->lblBotón)
+        if (l == lbl) {
+            *b = {v, i};
+            return true;
+        }
+    return false;
+}
+
+Boton BotonDe(const Etiqueta* lbl)
+{
+    Boton b;
+    QWidget* v = lbl->window();
+    BuscarEn<frmPrincipal>(v, lbl, &b) || BuscarEn<frmFonética>(v, lbl, &b) || BuscarEn<frmImprimir>(v, lbl, &b)
+        || BuscarEn<frmAcerca>(v, lbl, &b);
+    return b;
+}
+
+template <class V>
+bool Desactivado(const Boton& b)
+{
+    auto* v = dynamic_cast<V*>(b.ventana);
+    return v && modVarios::EstaDesactivado(v, b.indice);
+}
+
+template <class V>
+bool Hundido(const Boton& b)
+{
+    auto* v = dynamic_cast<V*>(b.ventana);
+    return v && modVarios::EstaHundido(v, b.indice);
+}
+
+// A press in the middle of the caption and its release, as a click on it goes.
+template <class V>
+bool Pulsar(const Boton& b)
+{
+    auto* v = dynamic_cast<V*>(b.ventana);
+    if (!v)
+        return false;
+    const Etiqueta* lbl = v->lblBotón.at(b.indice);
+    modVarios::PulsarBoton(v, lbl->Left() + lbl->Width() / 2, lbl->Top() + lbl->Height() / 2);
+    if (QPointer<QWidget>(v))
+        modVarios::SoltarBoton(v, modVarios::bytBotonPulsado);
+    return true;
+}
+
+// The windows and the frame of the rules: their children less the parts that only draw.
+class Contenedor : public QAccessibleWidget {
+public:
+    Contenedor(QWidget* w, QAccessible::Role rol) : QAccessibleWidget(w, rol) { }
+
+    int childCount() const override { return int(Hijos().size()); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const QList<QWidget*> hijos = Hijos();
+        return i >= 0 && i < hijos.size() ? QAccessible::queryAccessibleInterface(hijos.at(i)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override
+    {
+        return hijo ? int(Hijos().indexOf(qobject_cast<QWidget*>(hijo->object()))) : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            if (auto* grupo = qobject_cast<QGroupBox*>(widget()))
+                return grupo->title();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QList<QWidget*> Hijos() const
+    {
+        QList<QWidget*> hijos;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !EsDecorado(w))
+                hijos << w;
+        }
+        return hijos;
+    }
+};
+
+// A label, or a drawn button's caption: then a button that presses like a click.
+class EtiquetaAccesible : public QAccessibleWidget {
+public:
+    explicit EtiquetaAccesible(Etiqueta* lbl) : QAccessibleWidget(lbl, QAccessible::StaticText) { }
+
+    QAccessible::Role role() const override
+    {
+        if (BotonDe(lbl()).ventana)
+            return QAccessible::Button;
+        return lbl()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (!lbl()->accessibleName().isEmpty())
+                return lbl()->accessibleName();
+            if (!lbl()->pixmap().isNull())
+                return lbl()->toolTip();
+            // "      COPIAR       AL PORTAPAPELES" reads as the label shows it.
+            return lbl()->Caption().simplified();
+        case QAccessible::Description:
+            return lbl()->toolTip();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const Boton b = BotonDe(lbl());
+        if (b.ventana) {
+            // Disabled is the grey fill: the caption itself is never disabled.
+            s.disabled = Desactivado<frmPrincipal>(b) || Desactivado<frmFonética>(b) || Desactivado<frmImprimir>(b)
+                         || Desactivado<frmAcerca>(b);
+            s.pressed =
+                Hundido<frmPrincipal>(b) || Hundido<frmFonética>(b) || Hundido<frmImprimir>(b) || Hundido<frmAcerca>(b);
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        // A disabled button still takes a press, and answers it with a beep.
+        if (BotonDe(lbl()).ventana)
+            return {QAccessibleActionInterface::pressAction()};
+        return {};
+    }
+
+    void doAction(const QString& accion) override
+    {
+        if (accion != QAccessibleActionInterface::pressAction() || !BotonDe(lbl()).ventana)
+            return;
+        // Later, from the event loop as a click comes: the command may open a modal window,
+        // and the screen reader that asked must have its answer first.
+        QPointer<Etiqueta> l(lbl());
+        QTimer::singleShot(0, l, [l] {
+            const Boton b = BotonDe(l);
+            Pulsar<frmPrincipal>(b) || Pulsar<frmFonética>(b) || Pulsar<frmImprimir>(b) || Pulsar<frmAcerca>(b);
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    Etiqueta* lbl() const { return static_cast<Etiqueta*>(widget()); }
+};
+
+// The syllables on the sheet: taken when a drawing sets the sheet up, dropped when a
+// reset shrinks it to nothing or a new main window starts with a blank one.
+QString strSilabasHoja;
+
+// What the last drawn sheet shows; empty when there is no sheet.
+QString TextoHoja(const frmPrincipal* p, bool romaji)
+{
+    if (!p || p->picDondeDibujar->Width() <= 0 || p->picDondeDibujar->Height() <= 0)
+        return QString();
+    return romaji ? modKatakana::TextoRomaji(strSilabasHoja) : modKatakana::TextoKatakana(strSilabasHoja);
+}
+
+// The viewport, and the sheet in it: the sheet's text is its katakana, its
+// description the romaji. The viewport's inside is no object of its own.
+class CajaAccesible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CajaAccesible(CajaImagen* c) : QAccessibleWidget(c, QAccessible::Pane) { }
+
+    QAccessible::Role role() const override
+    {
+        return EsHoja() ? QAccessible::Graphic : EsVista() ? QAccessible::Pane : QAccessible::Client;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const frmPrincipal* p = frmPrincipal::Instancia();
+        if (EsHoja() && t == QAccessible::Name)
+            return TextoHoja(p, false);
+        if (EsHoja() && t == QAccessible::Description)
+            return TextoHoja(p, true);
+        if (EsVista() && t == QAccessible::Name) {
+            QString rotulo = p->lblEscribir->Caption();
+            return rotulo.remove(u':').trimmed();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (EsHoja())
+            return QAccessible::queryAccessibleInterface(frmPrincipal::Instancia()->picContenedor);
+        return QAccessibleWidget::parent();
+    }
+
+    int childCount() const override { return int(Hijos().size()); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const QList<QWidget*> hijos = Hijos();
+        return i >= 0 && i < hijos.size() ? QAccessible::queryAccessibleInterface(hijos.at(i)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override
+    {
+        return hijo ? int(Hijos().indexOf(qobject_cast<QWidget*>(hijo->object()))) : -1;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && EsHoja())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The sheet's text: read only, nothing to select.
+    void selection(int, int* inicio, int* fin) const override { *inicio = *fin = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int inicio, int fin) const override
+    {
+        return TextoHoja(frmPrincipal::Instancia(), false).mid(inicio, fin - inicio);
+    }
+    int characterCount() const override { return int(TextoHoja(frmPrincipal::Instancia(), false).size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int posicion, int* inicio, int* fin) const override
+    {
+        *inicio = *fin = posicion;
+        return QString();
+    }
+
+private:
+    bool EsHoja() const
+    {
+        const frmPrincipal* p = frmPrincipal::Instancia();
+        return p && widget() == p->picDondeDibujar;
+    }
+    bool EsVista() const
+    {
+        const frmPrincipal* p = frmPrincipal::Instancia();
+        return p && widget() == p->picContenedor;
+    }
+    QList<QWidget*> Hijos() const
+    {
+        QList<QWidget*> hijos;
+        auto* caja = static_cast<CajaImagen*>(widget());
+        for (QObject* o : caja->Interior()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w != caja && !w->isWindow() && !EsDecorado(w))
+                hijos << w;
+        }
+        return caja->Interior() == caja ? QList<QWidget*>() : hijos;
+    }
+};
+
+QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return nullptr;
+    if (clase == QLatin1String("Etiqueta"))
+        return new EtiquetaAccesible(static_cast<Etiqueta*>(w));
+    if (clase == QLatin1String("QWidget") || clase == QLatin1String("QDialog")) {
+        if (auto* caja = dynamic_cast<CajaImagen*>(w))
+            return new CajaAccesible(caja);
+        if (EsVentanaDelPrograma(w))
+            return new Contenedor(w, clase == QLatin1String("QDialog") ? QAccessible::Dialog : QAccessible::Window);
+    }
+    if (clase == QLatin1String("QGroupBox") && EsVentanaDelPrograma(w->window()))
+        return new Contenedor(w, QAccessible::Grouping);
+    return nullptr;
+}
+
+// Names the text boxes and check boxes of a window after what they are for before it
+// is first shown, and tells the screen reader when the sheet's text changes: at a
+// drawing's start and end and at a reset, which all resize the sheet.
+class Observador : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish && qobject_cast<QWidget*>(o) && static_cast<QWidget*>(o)->isWindow()) {
+            if (auto* p = dynamic_cast<frmPrincipal*>(o)) {
+                strSilabasHoja.clear();
+                Nombrar(p->txtNombre, p->lblIntroducir);
+                p->bdhPicContenedor->setAccessibleName(QStringLiteral("Desplazamiento horizontal de la hoja"));
+                p->bdvPicContenedor->setAccessibleName(QStringLiteral("Desplazamiento vertical de la hoja"));
+            } else if (auto* i = dynamic_cast<frmImprimir*>(o)) {
+                Nombrar(i->txtTop, i->lblInfoSup);
+                Nombrar(i->txtLeft, i->lblInfoIzq);
+                // The star says nothing: each box centres the margin its tooltip names.
+                i->chkCentrarTop->setAccessibleName(i->chkCentrarTop->toolTip());
+                i->chkCentrarLeft->setAccessibleName(i->chkCentrarLeft->toolTip());
+            }
+        } else if (e->type() == QEvent::Resize) {
+            const frmPrincipal* p = frmPrincipal::Instancia();
+            if (p && o == p->picDondeDibujar) {
+                // A drawing's first step sizes the sheet, just after the name was split.
+                if (p->picDondeDibujar->Width() <= 0 && p->picDondeDibujar->Height() <= 0)
+                    strSilabasHoja.clear();
+                else if (modKatakana::Dibujando())
+                    strSilabasHoja = modSeparador::strSilabas;
+                QTimer::singleShot(0, this, [this] { AvisarHoja(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    static void Nombrar(QLineEdit* caja, Etiqueta* rotulo)
+    {
+        QString nombre = rotulo->Caption();
+        caja->setAccessibleName(nombre.remove(u':').trimmed());
+        rotulo->setBuddy(caja);
+    }
+
+    void AvisarHoja()
+    {
+        frmPrincipal* p = frmPrincipal::Instancia();
+        if (!p)
+            return;
+        const QString ahora = TextoHoja(p, false);
+        if (ahora == anunciado)
+            return;
+        QAccessibleTextUpdateEvent cambio(p->picDondeDibujar, 0, anunciado, ahora);
+        anunciado = ahora;
+        QAccessibleEvent nombre(p->picDondeDibujar, QAccessible::NameChanged);
+        QAccessibleEvent descripcion(p->picDondeDibujar, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&nombre);
+        QAccessible::updateAccessibility(&descripcion);
+        QAccessible::updateAccessibility(&cambio);
+    }
+
+    QString anunciado;
+};
+
+}  // namespace
+
+void Instalar()
+{
+    static bool instalado = false;
+    if (instalado)
+        return;
+    instalado = true;
+    QAccessible::installFactory(&Fabrica);
+    qApp->installEventFilter(new Observador(qApp));
+}
+
+}  // namespace modAccesibilidad
