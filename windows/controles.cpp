@@ -34,6 +34,10 @@ Etiqueta::Etiqueta(QWidget* padre) : EnTwips<QLabel>(padre)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
+    // The caption starts right inside the border, where the layout's fonts sat: Qt would
+    // move a framed label's text half an x away from its aligned edges, down into what
+    // lies below the box.
+    setIndent(0);
 }
 
 void Etiqueta::setForeColor(quint32 codigo)

@@ -3,6 +3,7 @@
 #include "resources/ajustes.h"
 #include "resources/recursos.h"
 #include "tests/common/contestador.h"
+#include "tests/common/tinta.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
 
@@ -251,6 +252,19 @@ private slots:
             ComprobarOculta();
         }
         QVERIFY(navegador.urls.isEmpty());
+    }
+
+    void letrasEnteras_data() { cerrar_data(); }
+
+    // The picture lies over the bottom edge of the caption bar: every letter of the
+    // caption and of the close box shows whole above it.
+    void letrasEnteras()
+    {
+        QFETCH(bool, cruz);
+        Empezar();
+        const Etiqueta* lbl = cruz ? f->lblCerrarPublicidad : f->lblPublicidad;
+        const QString ocultas = LetrasOcultas(lbl, f->palette().color(QPalette::Window), f->imgPublicidad);
+        QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
     }
 
     // A click on the picture opens the advertised page and the banner goes on cycling.

@@ -4,6 +4,7 @@
 #include "resources/recursos.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/tinta.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmFonetica.h"
@@ -247,6 +248,11 @@ private slots:
         QCOMPARE(v->fraReglas->title(), nombre);
         QCOMPARE(v->lblNombreJap->Caption(), romaji);
         QCOMPARE(v->lblNombreJap->text(), romaji);
+        // Every letter shows whole above the rules' background, which starts where the
+        // romaji's box ends.
+        const QString ocultas =
+            LetrasOcultas(v->lblNombreJap, v->lblNombreJap->palette().color(QPalette::Window), v->shpFondo);
+        QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
         QCOMPARE(ReglasDelTexto(v->lblReglas->Caption()), reglas);
         ComprobarDisposicion(v);
         QCOMPARE(int(bytBotonPulsado), 0);

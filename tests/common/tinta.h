@@ -1,0 +1,117 @@
+#pragma once
+// The ink of a caption in rendered pictures, to tell whether every letter of it shows:
+// the pixels far from the colour the text is drawn on.
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+struct Tinta {
+    QRect caja;  // box of the inked pixels; empty when there are none
+    qint64 pixeles = 0;
+};
+
+// Ink inside `zona` of a picture drawn on `fondo`.
+inline Tinta TintaEn(const QImage& imagen, const QRect& zona, const QColor& fondo)
+{
+    const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
+    const QRgb f = fondo.rgb();
+    Tinta t;
+    int izq = INT_MAX, arr = INT_MAX, der = INT_MIN, aba = INT_MIN;
+    const QRect dentro = zona & rgb.rect();
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            const int lejos =
+                std::max({std::abs(qRed(p) - qRed(f)), std::abs(qGreen(p) - qGreen(f)), std::abs(qBlue(p) - qBlue(f))});
+            if (lejos <= 24)  // anti-aliased edges count too
+                continue;
+            ++t.pixeles;
+            izq = std::min(izq, x);
+            der = std::max(der, x);
+            arr = std::min(arr, y);
+            aba = std::max(aba, y);
+        }
+    if (t.pixeles)
+        t.caja = QRect(QPoint(izq, arr), QPoint(der, aba));
+    return t;
+}
+
+// A label's caption as it would be drawn with room to spare, where nothing clips it or
+// lies over it: its ink in the label's own pixels (the box may reach beyond the label).
+// The label's lines must not wrap; it is drawn on `fondo`, at one pixel a pixel.
+inline Tinta TintaSinRecortar(const QLabel* lbl, const QColor& fondo)
+{
+    constexpr int holgura = 40;  // even: a centred caption moves by whole pixels
+    QLabel copia;
+    copia.setFont(lbl->font());
+    copia.setAlignment(lbl->alignment());
+    copia.setFrameStyle(lbl->frameStyle());
+    copia.setLineWidth(lbl->lineWidth());
+    copia.setIndent(lbl->indent());
+    copia.setMargin(lbl->margin());
+    copia.setTextFormat(lbl->textFormat());
+    QPalette paleta = lbl->palette();
+    paleta.setColor(QPalette::Window, fondo);
+    copia.setPalette(paleta);
+    copia.setAutoFillBackground(true);
+    copia.setText(lbl->text());
+    const QSize tam = lbl->size() + QSize(holgura, holgura);
+    copia.resize(tam);
+    const QImage imagen = copia.grab().toImage();
+    // The copy keeps the label's top; a centred caption has half the room on its left.
+    const int dx = (lbl->alignment() & Qt::AlignHCenter) ? holgura / 2 : 0;
+    Tinta t = TintaEn(imagen, copia.contentsRect(), fondo);
+    t.caja.translate(-dx, 0);
+    return t;
+}
+
+// The ink of a label's caption as its window shows it, inside `zona` of the label (in
+// the label's pixels): what other controls cover there is not the caption's.
+inline Tinta TintaEnLaVentana(const QLabel* lbl, const QRect& zona, const QColor& fondo)
+{
+    QWidget* ventana = lbl->window();
+    const QPoint origen = lbl->mapTo(ventana, QPoint(0, 0));
+    Tinta t = TintaEn(ventana->grab().toImage(), zona.translated(origen), fondo);
+    t.caja.translate(-origen);
+    return t;
+}
+
+// The part of a label's contents left in view by `encima`, a control stacked over the
+// label's bottom edge (or none).
+inline QRect ZonaVisible(const QLabel* lbl, const QWidget* encima = nullptr)
+{
+    QRect zona = lbl->contentsRect();
+    if (encima) {
+        const QPoint desde = encima->mapTo(lbl->window(), QPoint(0, 0)) - lbl->mapTo(lbl->window(), QPoint(0, 0));
+        const QRect sobre(desde, encima->size());
+        if (sobre.intersects(zona))
+            zona.setBottom(sobre.top() - 1);
+    }
+    return zona;
+}
+
+// Empty when every letter of a label's caption shows whole in its window, drawn on
+// `fondo`: all of its ink lies inside the part of its contents in view and the window
+// shows all of it there; with `encima`, the letters also stand clear of that control's
+// edge by a row at least, so that their bottoms do not run into it. Otherwise what is
+// wrong.
+inline QString LetrasOcultas(const QLabel* lbl, const QColor& fondo, const QWidget* encima = nullptr)
+{
+    const Tinta entera = TintaSinRecortar(lbl, fondo);
+    const QRect zona = ZonaVisible(lbl, encima);
+    const Tinta vista = TintaEnLaVentana(lbl, zona, fondo);
+    const bool holgada = !encima || entera.caja.bottom() < zona.bottom();
+    if (entera.pixeles > 0 && zona.contains(entera.caja) && vista.pixeles == entera.pixeles && holgada)
+        return QString();
+    const auto texto = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("\"%1\": ink at %2 (%3 pixels), in view %4 (%5), shown %6 pixels")
+        .arg(lbl->text(), texto(entera.caja))
+        .arg(entera.pixeles)
+        .arg(texto(zona), encima ? QStringLiteral("a row clear of the control below") : QStringLiteral("whole"))
+        .arg(vista.pixeles);
+}
