@@ -79,6 +79,7 @@ void CrearBotones(V* v, Ventana ventana)
         lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl->setFont(modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), d.puntos, true));
         lbl->setForeColor(d.colorEtiqueta);
+        lbl->setEncajar(true);
         lbl->setCaption(QString::fromUtf16(d.texto), d.mostrado ? QString::fromUtf16(d.mostrado) : QString());
         lbl->setToolTip(QString::fromUtf16(d.ayuda));
         v->shpBotón[d.indice] = shp;

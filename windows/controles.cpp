@@ -30,6 +30,12 @@ bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
     return rechazada;
 }
 
+namespace {
+
+constexpr int AnchoMinimo = 75;  // narrowest stretch, in per cent, that still reads well
+
+}  // namespace
+
 Etiqueta::Etiqueta(QWidget* padre) : EnTwips<QLabel>(padre)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -69,11 +75,58 @@ void Etiqueta::setAutoSize(bool activo)
     ajustarTamano();
 }
 
+void Etiqueta::setEncajar(bool activo)
+{
+    bolEncajar = activo;
+    setWordWrap(!activo);
+    fuentePedida = font();
+    encajar();
+}
+
 void Etiqueta::setCaption(const QString& texto, const QString& mostrado)
 {
     caption = texto;
     setText(mostrado.isNull() ? texto : mostrado);
     ajustarTamano();
+    encajar();
+}
+
+bool Etiqueta::cabe(const QFont& fuente) const
+{
+    const QFontMetricsF fm(fuente);
+    const qreal ancho = contentsRect().width() - 2 * margin();
+    for (const QString& linea : text().split(u'\n'))
+        if (fm.horizontalAdvance(linea) > ancho)
+            return false;
+    return true;
+}
+
+void Etiqueta::encajar()
+{
+    if (!bolEncajar || encajando)
+        return;
+    QFont fuente = fuentePedida;
+    // Not every step is narrower: a condensed face of the family may take over.
+    for (int ancho = 100; !cabe(fuente) && ancho > AnchoMinimo; --ancho)
+        fuente.setStretch(ancho - 1);
+    encajando = true;
+    setFont(fuente);
+    encajando = false;
+}
+
+void Etiqueta::resizeEvent(QResizeEvent* e)
+{
+    EnTwips<QLabel>::resizeEvent(e);
+    encajar();
+}
+
+void Etiqueta::changeEvent(QEvent* e)
+{
+    EnTwips<QLabel>::changeEvent(e);
+    if (e->type() == QEvent::FontChange && bolEncajar && !encajando) {
+        fuentePedida = font();
+        encajar();
+    }
 }
 
 void Etiqueta::ajustarTamano()

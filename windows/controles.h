@@ -28,6 +28,10 @@ public:
     void setBordeSimple(bool activo);
     // Sized to its text: the left edge stays, width and height follow the caption.
     void setAutoSize(bool activo);
+    // Keeps the box it is given, as the layout's own font filled it (a label the layout
+    // sized to its text, a button's caption): the caption's lines are never wrapped, and
+    // where the stand-in font is wider the letters are narrowed until every line fits.
+    void setEncajar(bool activo);
     // The caption is the stored text; where the toolkit would break its lines
     // differently, the text shown can be given apart.
     void setCaption(const QString& texto, const QString& mostrado = QString());
@@ -39,12 +43,19 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void ajustarTamano();
+    void encajar();
+    bool cabe(const QFont& fuente) const;
     QString caption;
     bool autoSize = false;
     bool pulsada = false;
+    bool bolEncajar = false;
+    bool encajando = false;
+    QFont fuentePedida;  // the font as set, before any narrowing
 };
 
 // A rectangle or rounded rectangle; presses pass through it to the window beneath.

@@ -75,15 +75,15 @@ frmImprimir::frmImprimir(QWidget* padre)
     lblIndicar = Rotulo(this, 120, 120, 3915, 480, ColorRotulo, true,
                         QStringLiteral("Indica la parte de la hoja donde deseas imprimir (en cm.):"));
     lblInfoSup = Rotulo(this, 360, 840, 1845, 240, ColorMargen, true, QStringLiteral("Margen superior:"));
-    lblInfoSup->setAutoSize(true);
+    lblInfoSup->setEncajar(true);
     txtTop = CajaMargen(this, 840, QStringLiteral("Especifica la distancia desde el margen superior"));
     chkCentrarTop = CasillaCentrar(this, 870, QStringLiteral("Centrar verticalmente"));
     lblInfoIzq = Rotulo(this, 360, 1200, 1950, 240, ColorMargen, true, QStringLiteral("Margen izquierdo:"));
-    lblInfoIzq->setAutoSize(true);
+    lblInfoIzq->setEncajar(true);
     txtLeft = CajaMargen(this, 1200, QStringLiteral("Especifica la distancia desde el margen izquierdo"));
     chkCentrarLeft = CasillaCentrar(this, 1230, QStringLiteral("Centrar horizontalmente"));
     lblAsterico = Rotulo(this, 360, 1560, 135, 240, ColorAsterisco, true, QStringLiteral("*"));
-    lblAsterico->setAutoSize(true);
+    lblAsterico->setEncajar(true);
     lblMarcadas = Rotulo(this, 600, 1560, 3375, 495, ColorTextoVentana, false,
                          QStringLiteral("Al estar marcadas, se centra en la hoja automáticamente."));
 

@@ -57,8 +57,9 @@ Etiqueta* EtiquetaPublicidad(QWidget* padre, float l, float t, float w, float h,
     lbl->setForeColor(ColorTextoVentana);
     lbl->setBordeSimple(true);
     lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The two boxes make one bar along the picture's top edge, whatever the font's width.
+    lbl->setEncajar(true);
     lbl->setCaption(texto);
-    lbl->setAutoSize(true);
     lbl->setToolTip(QStringLiteral("Quitar publicidad"));
     lbl->setVisible(false);
     return lbl;
@@ -100,7 +101,7 @@ frmPrincipal::frmPrincipal(QWidget* padre)
     PonerColores(this, ColorFondoVentana, 0x00000000, true);
 
     lblIntroducir = Rotulo(this, 240, 240, 3825, 240, QStringLiteral("Introduce tu nombre y/o apellidos:"));
-    lblIntroducir->setAutoSize(true);
+    lblIntroducir->setEncajar(true);
 
     txtNombre = new QLineEdit(this);
     Colocar(txtNombre, 240, 480, 4620, 300);
@@ -109,7 +110,7 @@ frmPrincipal::frmPrincipal(QWidget* padre)
     PonerColores(txtNombre, 0x00F0F0FF, 0x00000000, true);
 
     lblPulsar = Rotulo(this, 240, 1080, 2280, 240, QStringLiteral("Pulsa sobre el botón:"));
-    lblPulsar->setAutoSize(true);
+    lblPulsar->setEncajar(true);
 
     shpFondoBotón = modVarios::CrearHalo(this, 2580, 975);
 

@@ -8,22 +8,22 @@
 #include <climits>
 #include <cstdlib>
 
-struct Tinta {
+struct TintaMedida {
     QRect caja;  // box of the inked pixels; empty when there are none
     qint64 pixeles = 0;
 };
 
-// Ink inside `zona` of a picture drawn on `fondo`.
-inline Tinta TintaEn(const QImage& imagen, const QRect& zona, const QColor& fondo)
+// Ink inside `zona`: the pixels of `imagen` far from the same pixels of `debajo`, the
+// picture without what was drawn over it.
+inline TintaMedida Diferencia(const QImage& imagen, const QImage& debajo, const QRect& zona)
 {
-    const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
-    const QRgb f = fondo.rgb();
-    Tinta t;
+    const QImage a = imagen.convertToFormat(QImage::Format_RGB32), b = debajo.convertToFormat(QImage::Format_RGB32);
+    TintaMedida t;
     int izq = INT_MAX, arr = INT_MAX, der = INT_MIN, aba = INT_MIN;
-    const QRect dentro = zona & rgb.rect();
+    const QRect dentro = zona & a.rect() & b.rect();
     for (int y = dentro.top(); y <= dentro.bottom(); ++y)
         for (int x = dentro.left(); x <= dentro.right(); ++x) {
-            const QRgb p = rgb.pixel(x, y);
+            const QRgb p = a.pixel(x, y), f = b.pixel(x, y);
             const int lejos =
                 std::max({std::abs(qRed(p) - qRed(f)), std::abs(qGreen(p) - qGreen(f)), std::abs(qBlue(p) - qBlue(f))});
             if (lejos <= 24)  // anti-aliased edges count too
@@ -41,8 +41,9 @@ inline Tinta TintaEn(const QImage& imagen, const QRect& zona, const QColor& fond
 
 // A label's caption as it would be drawn with room to spare, where nothing clips it or
 // lies over it: its ink in the label's own pixels (the box may reach beyond the label).
-// The label's lines must not wrap; it is drawn on `fondo`, at one pixel a pixel.
-inline Tinta TintaSinRecortar(const QLabel* lbl, const QColor& fondo)
+// The label's lines must not wrap; it is drawn on `fondo`, at one pixel a pixel, with
+// its own caption or with `texto`.
+inline TintaMedida TintaSinRecortar(const QLabel* lbl, const QColor& fondo, const QString& texto = QString())
 {
     constexpr int holgura = 40;  // even: a centred caption moves by whole pixels
     QLabel copia;
@@ -57,24 +58,31 @@ inline Tinta TintaSinRecortar(const QLabel* lbl, const QColor& fondo)
     paleta.setColor(QPalette::Window, fondo);
     copia.setPalette(paleta);
     copia.setAutoFillBackground(true);
-    copia.setText(lbl->text());
+    copia.setText(texto.isNull() ? lbl->text() : texto);
     const QSize tam = lbl->size() + QSize(holgura, holgura);
     copia.resize(tam);
     const QImage imagen = copia.grab().toImage();
+    QImage liso(imagen.size(), QImage::Format_RGB32);
+    liso.fill(fondo);
     // The copy keeps the label's top; a centred caption has half the room on its left.
     const int dx = (lbl->alignment() & Qt::AlignHCenter) ? holgura / 2 : 0;
-    Tinta t = TintaEn(imagen, copia.contentsRect(), fondo);
+    TintaMedida t = Diferencia(imagen, liso, copia.contentsRect());
     t.caja.translate(-dx, 0);
     return t;
 }
 
 // The ink of a label's caption as its window shows it, inside `zona` of the label (in
-// the label's pixels): what other controls cover there is not the caption's.
-inline Tinta TintaEnLaVentana(const QLabel* lbl, const QRect& zona, const QColor& fondo)
+// the label's pixels): what the window shows there with the caption and without it.
+inline TintaMedida TintaEnLaVentana(QLabel* lbl, const QRect& zona)
 {
     QWidget* ventana = lbl->window();
     const QPoint origen = lbl->mapTo(ventana, QPoint(0, 0));
-    Tinta t = TintaEn(ventana->grab().toImage(), zona.translated(origen), fondo);
+    const QImage con = ventana->grab().toImage();
+    const QString texto = lbl->text();
+    lbl->setText(QString());
+    const QImage sin = ventana->grab().toImage();
+    lbl->setText(texto);
+    TintaMedida t = Diferencia(con, sin, zona.translated(origen));
     t.caja.translate(-origen);
     return t;
 }
@@ -93,17 +101,18 @@ inline QRect ZonaVisible(const QLabel* lbl, const QWidget* encima = nullptr)
     return zona;
 }
 
-// Empty when every letter of a label's caption shows whole in its window, drawn on
-// `fondo`: all of its ink lies inside the part of its contents in view and the window
-// shows all of it there; with `encima`, the letters also stand clear of that control's
-// edge by a row at least, so that their bottoms do not run into it. Otherwise what is
-// wrong.
-inline QString LetrasOcultas(const QLabel* lbl, const QColor& fondo, const QWidget* encima = nullptr)
+// Empty when every letter of a label's caption shows whole in its window, where it is
+// drawn on `fondo`: all of its ink lies inside the part of its contents in view and the
+// window shows all of it there; with `encima`, the letters also stand on a line a row
+// clear of that control's edge, so that their bottoms do not run into it (a descender
+// may reach further, while it stays in view). Otherwise what is wrong.
+inline QString LetrasOcultas(QLabel* lbl, const QColor& fondo, const QWidget* encima = nullptr)
 {
-    const Tinta entera = TintaSinRecortar(lbl, fondo);
+    const TintaMedida entera = TintaSinRecortar(lbl, fondo);
     const QRect zona = ZonaVisible(lbl, encima);
-    const Tinta vista = TintaEnLaVentana(lbl, zona, fondo);
-    const bool holgada = !encima || entera.caja.bottom() < zona.bottom();
+    const TintaMedida vista = TintaEnLaVentana(lbl, zona);
+    // The bottom of an H is the line the letters stand on.
+    const bool holgada = !encima || TintaSinRecortar(lbl, fondo, QStringLiteral("H")).caja.bottom() < zona.bottom();
     if (entera.pixeles > 0 && zona.contains(entera.caja) && vista.pixeles == entera.pixeles && holgada)
         return QString();
     const auto texto = [](const QRect& r) {
@@ -112,6 +121,7 @@ inline QString LetrasOcultas(const QLabel* lbl, const QColor& fondo, const QWidg
     return QStringLiteral("\"%1\": ink at %2 (%3 pixels), in view %4 (%5), shown %6 pixels")
         .arg(lbl->text(), texto(entera.caja))
         .arg(entera.pixeles)
-        .arg(texto(zona), encima ? QStringLiteral("a row clear of the control below") : QStringLiteral("whole"))
+        .arg(texto(zona),
+             encima ? QStringLiteral("standing a row clear of the control below") : QStringLiteral("whole"))
         .arg(vista.pixeles);
 }

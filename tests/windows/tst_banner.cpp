@@ -254,6 +254,31 @@ private slots:
         QVERIFY(navegador.urls.isEmpty());
     }
 
+    // The caption and the close box keep the layout's boxes, whatever the font's width,
+    // and make one bar along the picture's top edge: from its left edge to its right,
+    // sharing one border, the close box at the right end.
+    void barraSobreLaImagen()
+    {
+        Empezar();
+        const auto pixeles = [](int l, int t, int w, int h) {
+            using modPlataforma::APixeles;
+            return QRect(APixeles(l), APixeles(t), APixeles(w), APixeles(h));
+        };
+        const QRect rotulo = f->lblPublicidad->geometry(), cruz = f->lblCerrarPublicidad->geometry();
+        const QRect imagen = f->imgPublicidad->geometry();
+        QCOMPARE(rotulo, pixeles(5520, 270, 1215, 225));
+        QCOMPARE(cruz, pixeles(6720, 270, 285, 225));
+        QCOMPARE(imagen, pixeles(5520, 480, 1485, 1485));
+        QCOMPARE(cruz.left(), rotulo.right());
+        QCOMPARE(rotulo.left(), imagen.left());
+        QCOMPARE(cruz.right(), imagen.right());
+        QCOMPARE(rotulo.bottom(), imagen.top());
+        // As drawn: the bar's top edge runs unbroken across the whole picture.
+        const QImage ventana = f->grab().toImage();
+        for (int x = imagen.left(); x <= imagen.right(); ++x)
+            QVERIFY2(qGray(ventana.pixel(x, rotulo.top())) < 128, qPrintable(QString::number(x)));
+    }
+
     void letrasEnteras_data() { cerrar_data(); }
 
     // The picture lies over the bottom edge of the caption bar: every letter of the
@@ -262,7 +287,7 @@ private slots:
     {
         QFETCH(bool, cruz);
         Empezar();
-        const Etiqueta* lbl = cruz ? f->lblCerrarPublicidad : f->lblPublicidad;
+        Etiqueta* lbl = cruz ? f->lblCerrarPublicidad : f->lblPublicidad;
         const QString ocultas = LetrasOcultas(lbl, f->palette().color(QPalette::Window), f->imgPublicidad);
         QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
     }

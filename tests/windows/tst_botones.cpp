@@ -1,5 +1,6 @@
 // Drawn buttons on the main window: the hit test, the reliefs and looks, and a click
 // made with the real mouse events.
+#include "tests/common/tinta.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
 
@@ -167,6 +168,26 @@ private slots:
         QCOMPARE(Hundido(), 2);
         CambiarRelieve(f, 2);
         QCOMPARE(Hundido(), -1);
+    }
+
+    void rotulosEnteros_data()
+    {
+        QTest::addColumn<int>("boton");
+        for (const DatosBoton& d : DatosBotones(Ventana::Principal))
+            QTest::newRow(qPrintable(QString::fromUtf16(d.texto).simplified())) << d.indice;
+    }
+
+    // Each caption shows every letter whole in its button, whatever the font's width:
+    // COPIAR over AL PORTAPAPELES, as two lines.
+    void rotulosEnteros()
+    {
+        QFETCH(int, boton);
+        f->txtNombre->setText("Juan");
+        ActivarBotones(true);  // the enabled look: a light caption on the pink fill
+        Etiqueta* lbl = f->lblBotón[boton];
+        const QColor fondo = modPlataforma::Color(f->shpBotón[boton]->BackColor());
+        const QString ocultas = LetrasOcultas(lbl, fondo);
+        QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
     }
 
     void aspecto_data()

@@ -5,6 +5,7 @@
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
+#include "tests/common/tinta.h"
 #include "windows/botones.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
@@ -50,8 +51,8 @@ ProveedorImpresora PdfEn(const QString& archivo)
     };
 }
 
-// The window's controls as laid out, in twips: w and h -1 when sized to the text; texto,
-// fuente null and tinta, fondo -1 when not looked at.
+// The window's controls as laid out, in twips (a label sized to its text keeps the box
+// the layout gave it); texto, fuente null and tinta, fondo -1 when not looked at.
 struct Control {
     const char* nombre;
     int l, t, w, h;
@@ -64,17 +65,17 @@ struct Control {
 const Control controles[] = {
     {"lblIndicar", 120, 120, 3915, 480, u"Indica la parte de la hoja donde deseas imprimir (en cm.):", u"", 0x00E10000,
      -1, "Verdana", 9.75, true},
-    {"lblInfoSup", 360, 840, -1, -1, u"Margen superior:", u"", 0x00009900, -1, "Verdana", 9.75, true},
+    {"lblInfoSup", 360, 840, 1845, 240, u"Margen superior:", u"", 0x00009900, -1, "Verdana", 9.75, true},
     {"txtTop", 2400, 840, 585, 300, nullptr, u"Especifica la distancia desde el margen superior", -1, 0x00F0F0FF,
      "MS Sans Serif", 9.75, false},
     {"chkCentrarTop", 3120, 870, 495, 255, u"*", u"Centrar verticalmente", 0x000000FF, 0x00FFF0F0, "Verdana", 9.75,
      true},
-    {"lblInfoIzq", 360, 1200, -1, -1, u"Margen izquierdo:", u"", 0x00009900, -1, "Verdana", 9.75, true},
+    {"lblInfoIzq", 360, 1200, 1950, 240, u"Margen izquierdo:", u"", 0x00009900, -1, "Verdana", 9.75, true},
     {"txtLeft", 2400, 1200, 585, 300, nullptr, u"Especifica la distancia desde el margen izquierdo", -1, 0x00F0F0FF,
      "MS Sans Serif", 9.75, false},
     {"chkCentrarLeft", 3120, 1230, 495, 255, u"*", u"Centrar horizontalmente", 0x000000FF, 0x00FFF0F0, "Verdana", 9.75,
      true},
-    {"lblAsterico", 360, 1560, -1, -1, u"*", u"", 0x000000FF, -1, "Verdana", 9.75, true},
+    {"lblAsterico", 360, 1560, 135, 240, u"*", u"", 0x000000FF, -1, "Verdana", 9.75, true},
     {"lblMarcadas", 600, 1560, 3375, 495, u"Al estar marcadas, se centra en la hoja automáticamente.", u"", -1, -1,
      "Verdana", 9.75, false},
     {"shpFondoBotón", 180, 2220, 1800, 480, nullptr, u"", -1, 0x00C0FFC0, nullptr, 0, false},
@@ -316,11 +317,16 @@ private slots:
             QVERIFY(w);
             QCOMPARE(w->parentWidget(), v);
             QCOMPARE(w->pos(), QPoint(APixeles(c.l), APixeles(c.t)));
-            if (c.w >= 0)
-                QCOMPARE(w->size(), QSize(APixeles(c.w), APixeles(c.h)));
+            QCOMPARE(w->size(), QSize(APixeles(c.w), APixeles(c.h)));
             if (c.texto) {
                 auto* lbl = qobject_cast<Etiqueta*>(w);
                 QCOMPARE(lbl ? lbl->Caption() : qobject_cast<QCheckBox*>(w)->text(), QString::fromUtf16(c.texto));
+                // A one-line caption shows every letter whole in its box (the buttons'
+                // captions, drawn on their shapes, are looked at with the buttons).
+                if (lbl && !lbl->wordWrap() && !QByteArray(c.nombre).startsWith("lblBot")) {
+                    const QString ocultas = LetrasOcultas(lbl, v->palette().color(QPalette::Window));
+                    QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
+                }
             }
             QCOMPARE(w->toolTip(), QString::fromUtf16(c.ayuda));
             const bool caja = qobject_cast<QLineEdit*>(w);

@@ -3,6 +3,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/tinta.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/controles.h"
@@ -112,6 +113,27 @@ private slots:
         QCOMPARE(f->picDondeDibujar->Height(), 2175.f);
         QVERIFY(!f->imgPublicidad->isVisible());
         QCOMPARE(f->lblBotón[3]->Caption(), QStringLiteral("      COPIAR       AL PORTAPAPELES"));
+    }
+
+    void rotulosAjustados_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QRect>("caja");  // in twips: the box the layout sized to the text
+        QTest::newRow("lblIntroducir") << "lblIntroducir" << QRect(240, 240, 3825, 240);
+        QTest::newRow("lblPulsar") << "lblPulsar" << QRect(240, 1080, 2280, 240);
+    }
+
+    // The headings sized to their text keep the layout's boxes, whatever the font's
+    // width, and show every letter whole.
+    void rotulosAjustados()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QRect, caja);
+        Etiqueta* lbl = nombre == QLatin1String("lblPulsar") ? f->lblPulsar : f->lblIntroducir;
+        QCOMPARE(lbl->geometry(),
+                 QRect(APixeles(caja.x()), APixeles(caja.y()), APixeles(caja.width()), APixeles(caja.height())));
+        const QString ocultas = LetrasOcultas(lbl, f->palette().color(QPalette::Window));
+        QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
     }
 
     void transcribir_data()
