@@ -147,9 +147,12 @@ void ColoresDelSistema(QWidget* control) { control->setPalette(PaletaClara()); }
 
 QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada)
 {
-    // Where the classic fonts are missing, free ones of about the same metrics stand in.
+    // Where the classic fonts are missing, free ones of about the same metrics stand in:
+    // measured on the layout's own captions, DejaVu Sans comes closest to MS Sans Serif
+    // bold and to Verdana, Liberation Serif has Times New Roman's widths.
     static const QHash<QString, QStringList> sustitutas = {
-        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}},
+        {QStringLiteral("MS Sans Serif"),
+         {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}},
         {QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")}},
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
     };
