@@ -39,7 +39,33 @@ void CajaImagen::setBorde(Borde b)
     }
     if (interior)
         interior->setGeometry(contentsRect());
+    if (borde == Borde::Simple && !lados[0]) {
+        for (QWidget*& lado : lados) {
+            lado = new QWidget(this);
+            lado->setAttribute(Qt::WA_TransparentForMouseEvents);
+            QPalette p = lado->palette();
+            p.setColor(QPalette::Window, Color(ColorTextoVentana));
+            lado->setPalette(p);
+            lado->setAutoFillBackground(true);
+            lado->raise();
+        }
+    }
+    for (QWidget* lado : lados)
+        if (lado)
+            lado->setVisible(borde == Borde::Simple);
+    colocarLados();
     update();
+}
+
+void CajaImagen::colocarLados()
+{
+    if (!lados[0])
+        return;
+    const int w = width(), h = height();
+    lados[0]->setGeometry(0, 0, w, 1);
+    lados[1]->setGeometry(0, h - 1, w, 1);
+    lados[2]->setGeometry(0, 0, 1, h);
+    lados[3]->setGeometry(w - 1, 0, 1, h);
 }
 
 void CajaImagen::setAutoRedraw(bool activo)
@@ -175,9 +201,7 @@ void CajaImagen::paintEvent(QPaintEvent* e)
     if (!dibujoMostrado.isNull())
         p.drawImage(interiorRect.topLeft(), dibujoMostrado);
     switch (borde) {
-    case Borde::Simple:
-        p.setPen(Color(ColorTextoVentana));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    case Borde::Simple:  // drawn by its sides, above the children
         break;
     case Borde::Hundido:
         p.setPen(palette().color(QPalette::Dark));
@@ -199,6 +223,7 @@ void CajaImagen::resizeEvent(QResizeEvent*)
 {
     if (interior)
         interior->setGeometry(contentsRect());
+    colocarLados();
     ajustarImagen();
 }
 

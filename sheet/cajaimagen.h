@@ -46,11 +46,15 @@ protected:
 
 private:
     void ajustarImagen();
+    void colocarLados();
 
     quint32 colorFondo = modPlataforma::ColorVentana;
     quint32 colorTexto = modPlataforma::ColorTextoVentana;
     Borde borde = Borde::Ninguno;
     QWidget* interior = nullptr;
+    // The single border drawn above the children: at a fractional scale a child's last
+    // row of pixels can spill over its parent's border.
+    QWidget* lados[4] = {};
     bool autoRedraw = false;
     bool autoSize = false;
     QImage imagen;     // may be larger than the box: it grows by doubling

@@ -320,6 +320,55 @@ private slots:
                  f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32));
     }
 
+    void bordeDeLaVista_data()
+    {
+        QTest::addColumn<bool>("alFinal");  // both bars at their ends
+        QTest::newRow("al principio") << false;
+        QTest::newRow("al final") << true;
+    }
+
+    // The viewport's single border shows whole on all four sides over a sheet larger than
+    // the viewport, at whatever scale the toolkit draws (QT_SCALE_FACTOR).
+    void bordeDeLaVista()
+    {
+        QFETCH(bool, alFinal);
+        Escribir("Guillermo Constantino Llorente Martorell");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(f->bdhPicContenedor->isEnabled() && f->bdvPicContenedor->isEnabled());
+        if (alFinal) {
+            f->bdhPicContenedor->setValue(f->bdhPicContenedor->maximum());
+            f->bdvPicContenedor->setValue(f->bdvPicContenedor->maximum());
+        }
+        const QImage ventana = f->grab().toImage();
+        const qreal escala = ventana.devicePixelRatio();
+        const QRect vista = f->picContenedor->geometry();
+        // Each side is one pixel of the window wide: in the picture, the pixels it covers.
+        const auto banda = [escala](int desde) {
+            return std::pair<int, int>(int(std::floor(desde * escala)), int(std::ceil((desde + 1) * escala)) - 1);
+        };
+        const auto oscuro = [&](int x, int y) { return qGray(ventana.pixel(x, y)) < 100; };
+        const auto [arriba0, arriba1] = banda(vista.top());
+        const auto [abajo0, abajo1] = banda(vista.bottom());
+        const auto [izq0, izq1] = banda(vista.left());
+        const auto [der0, der1] = banda(vista.right());
+        for (int x = izq0; x <= der1; ++x) {
+            bool sup = false, inf = false;
+            for (int y = arriba0; y <= arriba1; ++y)
+                sup = sup || oscuro(x, y);
+            for (int y = abajo0; y <= abajo1; ++y)
+                inf = inf || oscuro(x, y);
+            QVERIFY2(sup && inf, qPrintable(QStringLiteral("column %1: top %2, bottom %3").arg(x).arg(sup).arg(inf)));
+        }
+        for (int y = arriba0; y <= abajo1; ++y) {
+            bool izq = false, der = false;
+            for (int x = izq0; x <= izq1; ++x)
+                izq = izq || oscuro(x, y);
+            for (int x = der0; x <= der1; ++x)
+                der = der || oscuro(x, y);
+            QVERIFY2(izq && der, qPrintable(QStringLiteral("row %1: left %2, right %3").arg(y).arg(izq).arg(der)));
+        }
+    }
+
     void imagenDeReferencia()
     {
         // Juan Carlos with subtitles, as it was drawn when the program was checked by eye.
