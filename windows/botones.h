@@ -137,7 +137,10 @@ void PulsarBoton(V* v, float x, float y)
         // The press is recorded before the relief pumps events: a release that is already
         // waiting (a quick tap) then completes the click instead of being lost.
         bytBotonPulsado = static_cast<quint8>(i + 1);
-        CambiarRelieve(v, i);
+        // A second mouse button pressed on a button that the first holds down (a chord)
+        // keeps it sunk: toggling would raise it, and its release would run nothing.
+        if (!EstaHundido(v, i))
+            CambiarRelieve(v, i);
         return;
     }
 }

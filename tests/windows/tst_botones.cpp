@@ -1,5 +1,6 @@
 // Drawn buttons on the main window: the hit test, the reliefs and looks, and a click
 // made with the real mouse events.
+#include "tests/common/contestador.h"
 #include "tests/common/tinta.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
@@ -138,6 +139,43 @@ private slots:
         QTest::mousePress(f, Qt::LeftButton, {}, punto);
         QCOMPARE(int(bytBotonPulsado), 5);
         QCOMPARE(Hundido(), 4);
+    }
+
+    void acorde_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("primero");
+        QTest::addColumn<Qt::MouseButton>("segundo");
+        QTest::addColumn<bool>("sueltaPrimeroElPrimero");
+        QTest::newRow("izquierdo y derecho, se suelta el izquierdo") << Qt::LeftButton << Qt::RightButton << true;
+        QTest::newRow("izquierdo y derecho, se suelta el derecho") << Qt::LeftButton << Qt::RightButton << false;
+        QTest::newRow("derecho y central, se suelta el central") << Qt::RightButton << Qt::MiddleButton << false;
+    }
+
+    // A chord: a second mouse button pressed on the caption while the first holds the
+    // button down, then both let go. The button stays sunk until the first release,
+    // which runs its command once; the second runs nothing.
+    void acorde()
+    {
+        QFETCH(Qt::MouseButton, primero);
+        QFETCH(Qt::MouseButton, segundo);
+        QFETCH(bool, sueltaPrimeroElPrimero);
+        Contestador contestador;
+        f->txtNombre->setText("Ana-");  // refused: each run of command 1 shows one warning
+        QWindow* w = f->windowHandle();
+        const QPoint p = f->lblBotón[0]->geometry().topLeft() + QPoint(4, 4);
+        QTest::mousePress(w, primero, {}, p);
+        QTest::mousePress(w, segundo, {}, p);
+        QCOMPARE(Hundido(), 0);
+        QCOMPARE(int(bytBotonPulsado), 1);
+        QVERIFY(contestador.cajas.isEmpty());
+        QTest::mouseRelease(w, sueltaPrimeroElPrimero ? primero : segundo, {}, p);
+        QCOMPARE(contestador.cajas.size(), 1);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(int(bytBotonPulsado), 0);
+        QTest::mouseRelease(w, sueltaPrimeroElPrimero ? segundo : primero, {}, p);
+        QCOMPARE(contestador.cajas.size(), 1);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(int(bytBotonPulsado), 0);
     }
 
     void desactivadoSoloPita()
