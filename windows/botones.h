@@ -192,12 +192,24 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
-        // The second press of a double click comes as a press and then a double-click
-        // event: only the press counts, or the button would toggle twice.
+        // Every press counts, also the second press of a double click, which comes as a
+        // double-click event alone (the toolkit drops that press). A double-click event
+        // with no release since the last press of its mouse button is that same press
+        // delivered again: counting it too would beep twice or press twice.
         const auto tipo = e->type();
-        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease)
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick
+            && tipo != QEvent::MouseButtonRelease)
             return false;
-        const QPointF punto = static_cast<QMouseEvent*>(e)->position();
+        const auto* raton = static_cast<QMouseEvent*>(e);
+        const Qt::MouseButton boton = raton->button();
+        if (tipo == QEvent::MouseButtonRelease) {
+            sinSoltar &= ~boton;
+        } else {
+            if (tipo == QEvent::MouseButtonDblClick && (sinSoltar & boton))
+                return false;
+            sinSoltar |= boton;  // before the press lets events through
+        }
+        const QPointF punto = raton->position();
         float x = modPlataforma::ATwips(punto.x()), y = modPlataforma::ATwips(punto.y());
         if (objeto != v) {
             auto* lbl = static_cast<Etiqueta*>(objeto);
@@ -213,6 +225,7 @@ protected:
 
 private:
     V* v;
+    Qt::MouseButtons sinSoltar;  // pressed here and not released yet
 };
 
 }  // namespace modVarios

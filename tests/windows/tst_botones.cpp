@@ -178,6 +178,61 @@ private slots:
         QCOMPARE(int(bytBotonPulsado), 0);
     }
 
+    void dobleClic_data()
+    {
+        QTest::addColumn<bool>("enRotulo");  // on the caption; otherwise on the shape beside it
+        QTest::newRow("en el rótulo") << true;
+        QTest::newRow("en la forma, fuera del rótulo") << false;
+    }
+
+    // A double click is two clicks: through the window system its second press comes as
+    // a double-click event alone, and the command runs twice.
+    void dobleClic()
+    {
+        QFETCH(bool, enRotulo);
+        Contestador contestador;
+        f->txtNombre->setText("Ana-");  // refused: each run of command 1 shows one warning
+        const Forma* s = f->shpBotón[0];
+        const QPoint p = enRotulo ? f->lblBotón[0]->geometry().topLeft() + QPoint(4, 4)
+                                  : QPoint(APixeles(s->Left() + 30), APixeles(s->Top() + 30));
+        QVERIFY(f->lblBotón[0]->geometry().contains(p) == enRotulo);
+        QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+        QCOMPARE(contestador.cajas.size(), 2);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(int(bytBotonPulsado), 0);
+    }
+
+    void pulsacionRepetida_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("avisos");
+        QTest::addColumn<long>("pitidos");
+        QTest::newRow("TRANSCRIBIR activo: una orden") << "Ana-" << 1 << 1L;
+        QTest::newRow("TRANSCRIBIR desactivado: un pitido") << "  " << 0 << 1L;
+    }
+
+    // One press that reaches a button twice, as a press and then as a double-click
+    // event with no release between, counts once.
+    void pulsacionRepetida()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(int, avisos);
+        QFETCH(long, pitidos);
+        Contestador contestador;
+        f->txtNombre->setText(nombre);
+        Etiqueta* lbl = f->lblBotón[0];
+        const QPointF p(4, 4);
+        QTest::mousePress(lbl, Qt::LeftButton, {}, p.toPoint());
+        QMouseEvent otraVez(QEvent::MouseButtonDblClick, p, lbl->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(lbl, &otraVez);
+        QTest::mouseRelease(lbl, Qt::LeftButton, {}, p.toPoint());
+        QCOMPARE(contestador.cajas.size(), avisos);
+        QCOMPARE(lngPitidos, pitidos);
+        QCOMPARE(Hundido(), -1);
+        QCOMPARE(int(bytBotonPulsado), 0);
+    }
+
     void desactivadoSoloPita()
     {
         QTest::mousePress(f->lblBotón[0], Qt::LeftButton, {}, QPoint(3, 3));

@@ -511,7 +511,7 @@ private slots:
         f->txtNombre->setText(QStringLiteral("Guillermo Llorente Martorell"));
         DuranteElDibujo(f, [v] {
             // Through the window system, as a real double click comes: press, release,
-            // press and double click, release.
+            // double click (standing for the second press), release.
             if (v)
                 QTest::mouseDClick(v->windowHandle(), Qt::LeftButton, {},
                                    v->lblBotón.at(5)->geometry().topLeft() + QPoint(4, 4));

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -144,6 +145,37 @@ void Clic(const QString& ventana, QPoint punto, int veces)
                    << QStringLiteral("0.08") << QStringLiteral("mouseup") << QStringLiteral("1")
                    << QStringLiteral("sleep") << QStringLiteral("0.03");
     Ejecutar(QStringLiteral("xdotool"), argumentos);
+}
+
+void DobleClicEnPantalla(QPoint punto)
+{
+    // The first release may close the window under the pointer: the second press comes
+    // late enough for the X server to have taken it away, as a person's would.
+    Ejecutar(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(punto.x()), QString::number(punto.y()),
+              QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.08"),
+              QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.1"),
+              QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.08"),
+              QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+QRect Geometria(const QString& ventana)
+{
+    bool ok = false;
+    const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ventana}, &ok);
+    if (!ok)
+        return QRect();
+    const auto valor = [&info](const char* campo) {
+        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(campo)));
+        return re.match(info).captured(1).toInt();
+    };
+    return QRect(valor("Absolute upper-left X"), valor("Absolute upper-left Y"), valor("Width"), valor("Height"));
+}
+
+void Mover(const QString& ventana, QPoint punto)
+{
+    Ejecutar(QStringLiteral("xdotool"),
+             {QStringLiteral("windowmove"), ventana, QString::number(punto.x()), QString::number(punto.y())});
 }
 
 void Escribir(const QString& ventana, const QString& texto)

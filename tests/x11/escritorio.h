@@ -43,8 +43,17 @@ QString EsperarVentana(const QString& titulo, int ms = 10000);
 void Clic(const QString& ventana, QPoint punto, int veces = 1);
 void Escribir(const QString& ventana, const QString& texto);
 void Tecla(const QString& ventana, const QString& tecla);
+// A double click at a point of the screen, with the pointer's own timing: each press
+// held 80 ms, the second press 180 ms after the first (within Qt's 400 ms).
+void DobleClicEnPantalla(QPoint punto);
 // Puts the pointer where it covers nothing, so that no tooltip lies over a screenshot.
 void ApartarPuntero();
+
+// Where a window's client area lies on the screen (empty if it is not there), as the X
+// server has it.
+QRect Geometria(const QString& ventana);
+// Moves a window's client area to a point of the screen.
+void Mover(const QString& ventana, QPoint punto);
 
 // The window's pixels as the X server shows them, taken by this process.
 QImage Captura(const QString& ventana);

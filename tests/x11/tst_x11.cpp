@@ -24,6 +24,7 @@ const QRect Nombre = EnPixeles(240, 480, 4620, 300);        // the caret blinks 
 const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);  // the banner changes frames
 const QPoint Copiar = Centro(5280, 3840, 1695, 765);
 const QPoint AcercaDe = Centro(5280, 5520, 1695, 375);
+const QPoint Pronunciacion = Centro(5280, 2400, 1695, 375);
 const QPoint Imagen = Centro(5520, 480, 1485, 1485);
 const QPoint FlechaDerecha = EnPixeles(240, 5565, 4620, 255).bottomRight() - QPoint(7, 8);
 const QPoint FlechaAbajo = EnPixeles(4860, 2280, 255, 3285).bottomRight() - QPoint(8, 7);
@@ -294,6 +295,33 @@ private slots:
         ahora = vista(ahora);
         QVERIFY(!ahora.isNull());
         QCOMPARE(Desplazamiento(principio, ahora), QPoint(2, 4));
+        QVERIFY(programa->Corriendo());
+    }
+
+    // A quick second click where a closing window was: VOLVER closes the pronunciation
+    // notes on the first click, and the second press, which the X server gives to the
+    // main window's ACERCA DE beneath and Qt makes a double click, opens the about window.
+    void dobleClicTrasVolver()
+    {
+        QVERIFY(!TranscribirYEsperar(QStringLiteral("Juan")).isNull());
+        Clic(ventana, Pronunciacion);
+        const QString notas = EsperarVentana(QStringLiteral("^Consideraciones de la fon"));
+        QVERIFY2(!notas.isEmpty(), "the pronunciation window did not come up");
+        // VOLVER's middle: its shape lies 2160 - 1665 twips above the bottom of the client
+        // area, whatever the height the rules give the window.
+        const QRect antes = Geometria(notas);
+        const QPoint volver(qRound((2760 + 1695 / 2.0) / 15), antes.height() - qRound((2160 - 1665 - 375 / 2.0) / 15));
+        const QPoint destino = Geometria(ventana).topLeft() + AcercaDe;
+        Mover(notas, destino - volver);
+        QDeadlineTimer plazo(5000);
+        while (Geometria(notas).topLeft() != destino - volver && !plazo.hasExpired())
+            QThread::msleep(50);
+        QCOMPARE(Geometria(notas).topLeft(), destino - volver);
+        QVERIFY(EsperarVentana(QStringLiteral("^Acerca de "), 0).isEmpty());
+
+        DobleClicEnPantalla(destino);
+        QVERIFY2(!EsperarVentana(QStringLiteral("^Acerca de "), 5000).isEmpty(), "the second press was lost");
+        QVERIFY(EsperarVentana(QStringLiteral("^Consideraciones de la fon"), 0).isEmpty());
         QVERIFY(programa->Corriendo());
     }
 
