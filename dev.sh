@@ -20,7 +20,7 @@ PAQUETES=(
   fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils
   libcups2-dev cups cups-client
-  xvfb xauth xclip xdotool x11-utils xdg-utils
+  xvfb xauth xclip xdotool x11-utils xdg-utils openbox
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
   lintian python3-debian man-db

@@ -15,6 +15,7 @@
 #include <QStyleOptionComplex>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <utility>
 
 namespace modPlataforma {
@@ -32,6 +33,45 @@ void Purgar()
     for (const QPointer<QWidget>& v : ventanas)
         delete v.data();
 }
+
+// A window's outer size as the window system has it now: the widget learns of the
+// frame only later.
+QSize Exterior(QWidget* ventana)
+{
+    const QWindow* w = ventana->windowHandle();
+    return ventana->size().grownBy(w ? w->frameMargins() : QMargins());
+}
+
+// Centres a window again once the window manager has framed it, or framed it anew:
+// until then its outer size is its client size, and the place went by the wrong one.
+class Recentrado : public QObject {
+public:
+    explicit Recentrado(QWidget* ventana) : QObject(ventana), ventana(ventana) { }
+    void Vigilar(QSize usado)
+    {
+        exterior = usado;
+        QWindow* w = ventana->windowHandle();
+        if (w && w != vigilada) {
+            w->installEventFilter(this);
+            vigilada = w;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const auto tipo = e->type();
+        if ((tipo == QEvent::Expose || tipo == QEvent::Move || tipo == QEvent::Resize) && ventana->isVisible()
+            && !ventana->isMinimized() && Exterior(ventana) != exterior)
+            Centrar(ventana);
+        return false;
+    }
+
+private:
+    QWidget* ventana;
+    QPointer<QWindow> vigilada;
+    QSize exterior;  // the outer size the last centring went by
+};
 
 // Counts a pump or a modal box for as long as it runs.
 struct Bombeo {
@@ -214,10 +254,21 @@ void Centrar(QWidget* ventana)
 {
     const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
     const QRect area = pantalla->geometry();
-    const QRect marco = ventana->frameGeometry();
-    const double left = (ATwips(area.width()) - ATwips(marco.width())) / 2;
-    const double top = (ATwips(area.height()) - ATwips(marco.height())) / 4;
-    ventana->move(area.x() + APixeles(left), area.y() + APixeles(top));
+    const QWindow* w = ventana->windowHandle();
+    const QMargins marco = w ? w->frameMargins() : QMargins();
+    const QSize exterior = ventana->size().grownBy(marco);
+    const double left = (ATwips(area.width()) - ATwips(exterior.width())) / 2;
+    const double top = (ATwips(area.height()) - ATwips(exterior.height())) / 4;
+    // The client area goes inside the frame as the window system has it now.
+    const QPoint esquina(area.x() + APixeles(left) + marco.left(), area.y() + APixeles(top) + marco.top());
+    ventana->setGeometry(QRect(esquina, ventana->size()));
+    Recentrado* recentrado = nullptr;
+    for (QObject* hijo : ventana->children())
+        if (!recentrado)
+            recentrado = dynamic_cast<Recentrado*>(hijo);
+    if (!recentrado)
+        recentrado = new Recentrado(ventana);
+    recentrado->Vigilar(exterior);
 }
 
 void ProcesarEventos()

@@ -87,7 +87,8 @@ void frmFonética::Mostrar()
     if (visible) {
         v->raise();
     } else {
-        // The frame's size is known only once the window is up: place it by its outer size.
+        // Its frame is known only once the window is up, and once the window manager has
+        // framed it: Centrar places it by its outer size then as well.
         Centrar(v);
     }
 }

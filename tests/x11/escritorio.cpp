@@ -178,6 +178,26 @@ void Mover(const QString& ventana, QPoint punto)
              {QStringLiteral("windowmove"), ventana, QString::number(punto.x()), QString::number(punto.y())});
 }
 
+bool Visible(const QString& ventana)
+{
+    bool ok = false;
+    const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ventana}, &ok);
+    return ok && info.contains(QStringLiteral("Map State: IsViewable"));
+}
+
+bool Marco(const QString& ventana, QMargins* marco)
+{
+    bool ok = false;
+    const QString valor =
+        Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-id"), ventana, QStringLiteral("_NET_FRAME_EXTENTS")}, &ok);
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QStringList n = valor.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    if (!ok || n.size() != 4)
+        return false;
+    *marco = QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(), n[3].trimmed().toInt());
+    return true;
+}
+
 void Escribir(const QString& ventana, const QString& texto)
 {
     Ejecutar(QStringLiteral("xdotool"),
@@ -357,6 +377,53 @@ QStringList Escritorio::EsperarRegistradas(int n, int ms) const
         r = Registradas();
     }
     return r;
+}
+
+GestorVentanas::GestorVentanas()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) {
+        error = QStringLiteral("openbox is missing: install the Debian package openbox");
+        return;
+    }
+    QProcessEnvironment e;
+    for (const QString& nombre : {QStringLiteral("PATH"), QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY")})
+        if (QProcessEnvironment::systemEnvironment().contains(nombre))
+            e.insert(nombre, QProcessEnvironment::systemEnvironment().value(nombre));
+    e.insert(QStringLiteral("HOME"), dir.path());
+    e.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+             QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("sin-bus")));
+    proceso.setProcessEnvironment(e);
+    proceso.setStandardOutputFile(QProcess::nullDevice());
+    proceso.setStandardErrorFile(dir.filePath(QStringLiteral("openbox.log")));
+    proceso.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!proceso.waitForStarted()) {
+        error = QStringLiteral("openbox did not start: ") + proceso.errorString();
+        return;
+    }
+    // A window manager that has taken over the screen names its check window on the root.
+    const QDeadlineTimer plazo(10000);
+    while (!plazo.hasExpired() && proceso.state() == QProcess::Running) {
+        if (Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QStringLiteral("window id"))) {
+            valido = true;
+            return;
+        }
+        QThread::msleep(50);
+    }
+    error = QStringLiteral("openbox did not take over the screen");
+}
+
+GestorVentanas::~GestorVentanas()
+{
+    if (proceso.state() == QProcess::NotRunning)
+        return;
+    proceso.terminate();
+    if (!proceso.waitForFinished(3000)) {
+        proceso.kill();
+        proceso.waitForFinished();
+    }
 }
 
 Programa::~Programa() { Parar(); }

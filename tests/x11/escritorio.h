@@ -3,6 +3,7 @@
 // a fresh Xvfb display, gets its keys and clicks from xdotool, and is watched through
 // screenshots, the clipboard (xclip) and the addresses a scratch desktop handler records.
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -54,6 +55,11 @@ void ApartarPuntero();
 QRect Geometria(const QString& ventana);
 // Moves a window's client area to a point of the screen.
 void Mover(const QString& ventana, QPoint punto);
+// Whether the X server shows the window now (mapped and viewable).
+bool Visible(const QString& ventana);
+// The frame the window manager has put around a window (_NET_FRAME_EXTENTS); false
+// while it has put none.
+bool Marco(const QString& ventana, QMargins* marco);
 
 // The window's pixels as the X server shows them, taken by this process.
 QImage Captura(const QString& ventana);
@@ -93,6 +99,23 @@ private:
     QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
     QTemporaryDir dir;
     bool valido = false;
+};
+
+// A window manager on the X server of the test (openbox, Debian package openbox), with
+// a home of its own and no session bus; stopped when this object goes.
+class GestorVentanas {
+public:
+    GestorVentanas();
+    ~GestorVentanas();
+    // Managing the screen: it has announced itself on the root window.
+    bool Valido() const { return valido; }
+    QString Error() const { return error; }
+
+private:
+    QTemporaryDir dir;
+    QProcess proceso;
+    bool valido = false;
+    QString error;
 };
 
 // The program under test, in its own process; stopped when this object goes.
