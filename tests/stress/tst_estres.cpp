@@ -15,8 +15,11 @@
 #include "windows/frmPrincipal.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <algorithm>
+#include <limits>
 
 using namespace modVarios;
 
@@ -24,6 +27,29 @@ namespace {
 
 constexpr quint32 SemillaCi = 20040917;  // the seed of the run CI makes
 constexpr long EventosCi = 20000;
+
+// The time a run may take sets itself: the test framework would end any test function
+// after 5 minutes, and CTest's settings after 2, too soon for a long run by hand.
+// TIROBEL_ESTRES_LIMITE gives it in seconds; otherwise 10 ms an event (some twenty
+// times what an event takes here), and never less than those 5 minutes.
+constexpr qint64 SegundosMinimos = 300;
+constexpr qint64 MsPorEvento = 10;
+
+long EventosPedidos()
+{
+    bool bien = false;
+    const long eventos = qEnvironmentVariable("TIROBEL_ESTRES_EVENTOS").toLong(&bien);
+    return bien && eventos > 0 ? eventos : EventosCi;
+}
+
+qint64 LimiteEnSegundos()
+{
+    bool bien = false;
+    const qint64 segundos = qEnvironmentVariable("TIROBEL_ESTRES_LIMITE").toLongLong(&bien);
+    if (bien && segundos > 0)
+        return segundos;
+    return std::max(SegundosMinimos, qint64(EventosPedidos()) * MsPorEvento / 1000);
+}
 
 // The minimal sequences that the random run came upon.
 enum class Secuencia {
@@ -40,6 +66,14 @@ enum class Secuencia {
 class PruebaEstres : public QObject {
     Q_OBJECT
 
+public:
+    // Before the framework reads its limit for each test function.
+    static void initMain()
+    {
+        const qint64 ms = std::min<qint64>(LimiteEnSegundos() * 1000, std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+    }
+
 private slots:
     void secuenciaAzar_data()
     {
@@ -49,9 +83,7 @@ private slots:
         quint32 semilla = qEnvironmentVariable("TIROBEL_ESTRES_SEMILLA").toUInt(&bien);
         if (!bien)
             semilla = SemillaCi;
-        long eventos = qEnvironmentVariable("TIROBEL_ESTRES_EVENTOS").toLong(&bien);
-        if (!bien || eventos <= 0)
-            eventos = EventosCi;
+        const long eventos = EventosPedidos();
         QTest::newRow(qPrintable(QStringLiteral("semilla %1, %2 eventos").arg(semilla).arg(eventos)))
             << semilla << eventos;
     }
@@ -81,6 +113,49 @@ private slots:
                                 "(A-Z) y borra todos los signos de puntuación que pueda haber.",
                                 "dirección abierta: mailto", "menú emergente", "texto pegado", "barra arrastrada"})
             QVERIFY2(cuentas.count(QString::fromUtf8(que)), que);
+    }
+
+    void limiteDeTiempo_data()
+    {
+        QTest::addColumn<QString>("funcion");      // of this test, run in a process of its own
+        QTest::addColumn<QStringList>("entorno");  // NAME=value, for that run
+        QTest::addColumn<bool>("cortada");         // ended by its time limit; otherwise it passes
+        QTest::newRow("TIROBEL_ESTRES_LIMITE de 2 s para una serie sin fin")
+            << "secuenciaAzar"
+            << QStringList{"TIROBEL_ESTRES_EVENTOS=1000000000", "TIROBEL_ESTRES_LIMITE=2",
+                           "QTEST_FUNCTION_TIMEOUT=600000"}
+            << true;
+        QTest::newRow("un límite de 1 ms del entorno no corta nada")
+            << "secuenciasMinimas" << QStringList{"QTEST_FUNCTION_TIMEOUT=1"} << false;
+    }
+
+    // A run sets its own time limit, whatever limit the test framework was given.
+    void limiteDeTiempo()
+    {
+        QFETCH(QString, funcion);
+        QFETCH(QStringList, entorno);
+        QFETCH(bool, cortada);
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"TIROBEL_ESTRES_EVENTOS", "TIROBEL_ESTRES_LIMITE", "TIROBEL_ESTRES_SEMILLA"})
+            e.remove(QString::fromLatin1(v));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+        for (const QString& v : entorno)
+            e.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+        QProcess serie;
+        serie.setProcessEnvironment(e);
+        serie.setProcessChannelMode(QProcess::MergedChannels);
+        serie.start(QCoreApplication::applicationFilePath(), {funcion});
+        QVERIFY(serie.waitForStarted());
+        if (!serie.waitForFinished(60000)) {
+            serie.kill();
+            serie.waitForFinished();
+            QFAIL("the run was not stopped by its own limit within a minute");
+        }
+        const QString salida = QString::fromLocal8Bit(serie.readAll());
+        const bool bien = serie.exitStatus() == QProcess::NormalExit && serie.exitCode() == 0;
+        QVERIFY2(bien != cortada, qPrintable(salida.right(2000)));
+        QCOMPARE(salida.contains(QStringLiteral("Test function timed out")), cortada);
     }
 
     // Each minimal sequence ends in a program that passes every check of the run.
