@@ -85,9 +85,16 @@ case "${1:-}" in
     lintian --pedantic --display-info --display-experimental --show-overrides "$BUILD"/tirobel_*.deb
     ;;
   bench)
+    # Every figure against a floor measured in the same run (README, "Rendimiento"):
+    # command 1 and its floors in one process, then whole processes (start-up and the
+    # largest sheet) offscreen and on an X server of their own. Further arguments go to
+    # Google Benchmark (e.g. --benchmark_filter=orden1/100).
     instalar
     compilar "$BUILD-release" -DCMAKE_BUILD_TYPE=Release
-    for b in "$BUILD-release"/bench/bench_*; do QT_QPA_PLATFORM=offscreen "$b"; done
+    QT_QPA_PLATFORM=offscreen "$BUILD-release/bench/bench_tirobel" "${@:2}"
+    QT_QPA_PLATFORM=offscreen "$BUILD-release/bench/bench_procesos"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
+      "$BUILD-release/bench/bench_procesos"
     ;;
   *)
     sed -n '2,7p' "$0" | sed 's/^# //'

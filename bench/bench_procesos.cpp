@@ -1,0 +1,239 @@
+// Whole processes, each started afresh as a user starts the program, measured from
+// outside against floor programs started the same way, in the same run:
+//   start-up: exec to the first painted frame, and peak memory, of the program's main
+//             window against an empty window of the same size and against a window of
+//             45 labels and line edits;
+//   the largest sheet: peak memory and drawing time of a process that draws it with
+//             command 1 against one that paints the same picture with plain Qt;
+//   and, as diagnostics, the empty window with one word in it and the 45 controls in a
+//             program linked with libcups, as the program is.
+// Rounds run the programs of a group one after the other, in an order that turns every
+// round, so that a shared machine's drift falls on all of them alike; every ratio is
+// taken within a round, and the table gives its median, min and max over the rounds.
+//
+//   bench_procesos [rounds]    (the platform is QT_QPA_PLATFORM's: offscreen or xcb)
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long Ahora()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+std::string Carpeta()
+{
+    char ruta[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", ruta, sizeof ruta - 1);
+    if (n <= 0)
+        return ".";
+    ruta[n] = '\0';
+    std::string s(ruta);
+    return s.substr(0, s.rfind('/'));
+}
+
+struct Medida {
+    double cuadroMs = -1;  // exec to the first painted frame
+    double dibujoMs = -1;  // the drawing, as the process timed it
+    double totalMs = 0;    // exec to exit
+    double picoMiB = 0;    // peak resident memory
+};
+
+// Runs one program and waits for it; exits the whole run if it fails.
+Medida Ejecutar(const std::string& programa)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    char errores[] = "/tmp/bench_procesos_XXXXXX";
+    const int fdErrores = mkstemp(errores);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
+    posix_spawn_file_actions_adddup2(&acciones, fdErrores, 2);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    std::vector<char*> entorno;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DBUS_SESSION_BUS_ADDRESS=", 25) != 0)
+            entorno.push_back(*e);
+    // No session bus: a Qt program on X would start one that outlives it.
+    static char sinBus[] = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent";
+    entorno.push_back(sinBus);
+    entorno.push_back(nullptr);
+    std::vector<char> nombre(programa.begin(), programa.end());
+    nombre.push_back('\0');
+    char* argumentos[] = {nombre.data(), nullptr};
+
+    const long long t0 = Ahora();
+    pid_t pid;
+    const int error = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argumentos, entorno.data());
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    if (error != 0) {
+        std::fprintf(stderr, "%s: %s\n", programa.c_str(), std::strerror(error));
+        std::exit(1);
+    }
+    std::string salida;
+    char trozo[256];
+    ssize_t n;
+    while ((n = read(tubo[0], trozo, sizeof trozo)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        salida.append(trozo, size_t(n));
+    }
+    close(tubo[0]);
+    int estado = 0;
+    rusage uso{};
+    wait4(pid, &estado, 0, &uso);
+    Medida m;
+    m.totalMs = (Ahora() - t0) / 1e6;
+    m.picoMiB = uso.ru_maxrss / 1024.0;
+
+    char clave[32];
+    long long valor;
+    int leidos = 0;
+    for (const char* p = salida.c_str(); std::sscanf(p, "%31s %lld%n", clave, &valor, &leidos) == 2; p += leidos) {
+        if (std::strcmp(clave, "cuadro") == 0)
+            m.cuadroMs = (valor - t0) / 1e6;
+        else if (std::strcmp(clave, "dibujo") == 0)
+            m.dibujoMs = valor / 1e6;
+    }
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || (m.cuadroMs < 0 && m.dibujoMs < 0)) {
+        std::fprintf(stderr, "%s failed (status %d); its messages:\n", programa.c_str(), estado);
+        std::fflush(stderr);
+        lseek(fdErrores, 0, SEEK_SET);
+        while ((n = read(fdErrores, trozo, sizeof trozo)) > 0)
+            fwrite(trozo, 1, size_t(n), stderr);
+        std::exit(1);
+    }
+    close(fdErrores);
+    unlink(errores);
+    return m;
+}
+
+struct Resumen {
+    double mediana, minimo, maximo;
+};
+
+Resumen Resumir(std::vector<double> v)
+{
+    if (v.empty())
+        return {0, 0, 0};
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    const double mediana = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {mediana, v.front(), v.back()};
+}
+
+struct Grupo {
+    const char* titulo;
+    std::vector<std::string> programas;  // the floors first
+    std::map<std::string, std::vector<Medida>> medidas;
+};
+
+void Correr(Grupo& g, const std::string& carpeta, int rondas)
+{
+    for (const std::string& p : g.programas)
+        Ejecutar(carpeta + "/" + p);  // once unmeasured: files into the page cache
+    for (int r = 0; r < rondas; ++r)
+        for (size_t k = 0; k < g.programas.size(); ++k) {
+            const std::string& p = g.programas[(k + r) % g.programas.size()];
+            g.medidas[p].push_back(Ejecutar(carpeta + "/" + p));
+        }
+}
+
+std::vector<double> Columna(const std::vector<Medida>& v, double Medida::*campo)
+{
+    std::vector<double> c;
+    for (const Medida& m : v)
+        c.push_back(m.*campo);
+    return c;
+}
+
+void Fila(const char* que, const std::string& programa, const std::vector<Medida>& v, double Medida::*campo,
+          const char* unidad)
+{
+    const Resumen r = Resumir(Columna(v, campo));
+    std::printf("| %s | %s | %.1f %s | %.1f | %.1f |\n", que, programa.c_str(), r.mediana, unidad, r.minimo, r.maximo);
+}
+
+void Razon(const char* que, Grupo& g, const std::string& programa, const std::string& suelo, double Medida::*campo,
+           double objetivo)
+{
+    const std::vector<Medida>& a = g.medidas[programa];
+    const std::vector<Medida>& b = g.medidas[suelo];
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size(); ++i)
+        r.push_back(a[i].*campo / (b[i].*campo));
+    const Resumen s = Resumir(r);
+    char meta[64] = "diagnóstico";
+    if (objetivo > 0)
+        std::snprintf(meta, sizeof meta, "≤ %g, %s", objetivo, s.mediana <= objetivo ? "cumplido" : "NO cumplido");
+    std::printf("| %s: %s / %s | %.3f | %.3f | %.3f | %s |\n", que, programa.c_str(), suelo.c_str(), s.mediana,
+                s.minimo, s.maximo, meta);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+    const std::string carpeta = Carpeta();
+
+    Grupo arranque{
+        "Arranque",
+        {"arranque_vacia", "arranque_controles", "arranque_tirobel", "arranque_texto", "arranque_controles_cups"},
+        {}};
+    Grupo hoja{"Hoja mayor", {"hoja_mayor_suelo", "hoja_mayor_tirobel"}, {}};
+    Correr(arranque, carpeta, rondas);
+    Correr(hoja, carpeta, rondas);
+
+    std::printf("\nProcesos enteros, QT_QPA_PLATFORM=%s, %d rondas\n\n", plataforma ? plataforma : "(sin fijar)",
+                rondas);
+    std::printf("| medida | programa | mediana | mín | máx |\n|---|---|---|---|---|\n");
+    for (const std::string& p : arranque.programas)
+        Fila("exec hasta el primer cuadro", p, arranque.medidas[p], &Medida::cuadroMs, "ms");
+    for (const std::string& p : arranque.programas)
+        Fila("pico de memoria (RSS)", p, arranque.medidas[p], &Medida::picoMiB, "MiB");
+    for (const std::string& p : hoja.programas)
+        Fila("dibujo de la hoja mayor", p, hoja.medidas[p], &Medida::dibujoMs, "ms");
+    for (const std::string& p : hoja.programas)
+        Fila("pico de memoria (RSS)", p, hoja.medidas[p], &Medida::picoMiB, "MiB");
+
+    std::printf("\n| razón | mediana | mín | máx | objetivo |\n|---|---|---|---|---|\n");
+    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_vacia", &Medida::cuadroMs, 1.25);
+    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles", &Medida::cuadroMs, 1.1);
+    Razon("pico RSS", arranque, "arranque_tirobel", "arranque_vacia", &Medida::picoMiB, 1.2);
+    // What any Qt program pays for its first text, and for linking libcups.
+    Razon("primer cuadro", arranque, "arranque_texto", "arranque_vacia", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, "arranque_texto", "arranque_vacia", &Medida::picoMiB, 0);
+    Razon("primer cuadro", arranque, "arranque_controles_cups", "arranque_controles", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, "arranque_controles_cups", "arranque_controles", &Medida::picoMiB, 0);
+    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles_cups", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, "arranque_tirobel", "arranque_controles_cups", &Medida::picoMiB, 0);
+    Razon("pico RSS", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::picoMiB, 1.3);
+    Razon("dibujo", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::dibujoMs, 2);
+    return 0;
+}
