@@ -33,6 +33,9 @@ void PruebaCatalogo::cargaCadaSilabaConSuTamano()
     const QImage glifo = modKatakana::CargarGlifo(nombre);
     QVERIFY(!glifo.isNull());
     QCOMPARE(glifo.size(), tamano);
+    // The catalogue reads its bitmaps itself: pixel for pixel what Qt's reader reads.
+    const QImage leida(QStringLiteral(":/glifos/%1.bmp").arg(nombre), "BMP");
+    QVERIFY(glifo.convertToFormat(QImage::Format_RGB32) == leida.convertToFormat(QImage::Format_RGB32));
 }
 
 void PruebaCatalogo::rechazaLoQueNoEsUnaSilaba_data()
