@@ -3,8 +3,19 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 using namespace modPlataforma;
+
+namespace {
+
+// The device pixels from logical pixel `desde` up to (not including) `hasta`.
+int DesdeFisico(int desde, qreal dpr) { return int(std::floor(desde * dpr)); }
+int HastaFisico(int hasta, qreal dpr) { return int(std::ceil(hasta * dpr)); }
+
+}  // namespace
 
 CajaImagen::CajaImagen(QWidget* padre) : EnTwips<QWidget>(padre) { }
 
@@ -79,40 +90,110 @@ void CajaImagen::ajustarImagen()
     if (!autoRedraw) {
         imagen = QImage();
         tamVisible = QSize();
+        tintaHasta.clear();
         return;
     }
     const qreal dpr = devicePixelRatioF();
     const QSize tam = contentsRect().size();
     const QSize fisico = tam * dpr;
-    const QColor fondo = Color(colorFondo);
-    // A small sheet after a large one gives the spare memory back.
-    const qint64 area = qint64(fisico.width() + 64) * (fisico.height() + 64);
-    const bool sobra = !imagen.isNull() && qint64(imagen.width()) * imagen.height() > 4 * area;
-    if (imagen.isNull() || imagen.devicePixelRatio() != dpr || fisico.width() > imagen.width()
-        || fisico.height() > imagen.height() || sobra) {
-        // A sheet grows one glyph at a time: doubling keeps that from copying it every time.
-        const QSize antes = imagen.isNull() || sobra ? QSize(0, 0) : imagen.size();
-        const QSize capacidad =
-            fisico.expandedTo(QSize(fisico.width() > antes.width() ? antes.width() * 2 : antes.width(),
-                                    fisico.height() > antes.height() ? antes.height() * 2 : antes.height()));
-        QImage nueva(capacidad.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        nueva.setDevicePixelRatio(dpr);
-        nueva.fill(fondo);
-        if (!imagen.isNull() && imagen.devicePixelRatio() == dpr) {
-            QPainter p(&nueva);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QPointF(0, 0), imagen, QRectF(QPointF(0, 0), QSizeF(tamVisible.boundedTo(tam)) * dpr));
-        }
-        imagen = nueva;
-    } else if (!tamVisible.isEmpty() && (tam.width() < tamVisible.width() || tam.height() < tamVisible.height())) {
-        // Shrinking crops: what falls outside is gone, also when the box grows again.
-        QPainter p(&imagen);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        const QSizeF total = QSizeF(imagen.size()) / dpr;
-        p.fillRect(QRectF(tam.width(), 0, total.width() - tam.width(), total.height()), fondo);
-        p.fillRect(QRectF(0, tam.height(), total.width(), total.height() - tam.height()), fondo);
+    if (imagen.isNull() || imagen.devicePixelRatio() != dpr) {
+        nuevaImagen(fisico, dpr);
+    } else if (fisico.width() > imagen.width() || fisico.height() > imagen.height()) {
+        // Grown past what was reserved: only the side that is short grows, doubled so
+        // that a box that grows a step at a time is not copied at every step.
+        QSize capacidad = imagen.size();
+        if (fisico.width() > capacidad.width())
+            capacidad.setWidth(std::max(fisico.width(), 2 * capacidad.width()));
+        if (fisico.height() > capacidad.height())
+            capacidad.setHeight(std::max(fisico.height(), 2 * capacidad.height()));
+        nuevaImagen(capacidad, dpr);
     }
+    // Shrinking crops: what falls outside is gone, also when the box grows again.
+    recortar(tam);
+    tintaHasta.resize(size_t(std::max(0, tam.height())), 0);
     tamVisible = tam;
+}
+
+void CajaImagen::nuevaImagen(QSize fisico, qreal dpr)
+{
+    const bool conservar = !imagen.isNull() && imagen.devicePixelRatio() == dpr
+                           && std::any_of(tintaHasta.begin(), tintaHasta.end(), [](int x) { return x > 0; });
+    if (!conservar) {
+        // Nothing to keep: the old memory goes before the new is taken.
+        imagen = QImage();
+        std::fill(tintaHasta.begin(), tintaHasta.end(), 0);
+    }
+    QImage nueva(fisico.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (nueva.isNull())
+        return;
+    nueva.setDevicePixelRatio(dpr);
+    nueva.fill(Color(colorFondo));
+    if (conservar) {
+        // Beyond what was drawn both pictures are background: only that is copied.
+        for (int y = 0; y < int(tintaHasta.size()); ++y) {
+            const int y1 = std::min({HastaFisico(y + 1, dpr), nueva.height(), imagen.height()});
+            const int x1 = std::min({HastaFisico(tintaHasta[y], dpr), nueva.width(), imagen.width()});
+            for (int yf = DesdeFisico(y, dpr); x1 > 0 && yf < y1; ++yf)
+                std::memcpy(nueva.scanLine(yf), imagen.constScanLine(yf), size_t(x1) * 4);
+        }
+    }
+    imagen = std::move(nueva);
+}
+
+void CajaImagen::recortar(QSize tam)
+{
+    if (imagen.isNull())
+        return;
+    const qreal dpr = imagen.devicePixelRatio();
+    const QRgb fondo = Color(colorFondo).rgb();
+    const QSize respetar = tam * dpr;  // device pixels that stay as they are
+    for (int y = 0; y < int(tintaHasta.size()); ++y) {
+        const int desde = y < tam.height() ? tam.width() : 0;
+        if (tintaHasta[y] <= desde)
+            continue;
+        const int y1 = std::min(HastaFisico(y + 1, dpr), imagen.height());
+        const int x1 = std::min(HastaFisico(tintaHasta[y], dpr), imagen.width());
+        for (int yf = DesdeFisico(y, dpr); yf < y1; ++yf) {
+            const int x0 = std::max(DesdeFisico(desde, dpr), yf < respetar.height() ? respetar.width() : 0);
+            if (x0 < x1)
+                std::fill_n(reinterpret_cast<QRgb*>(imagen.scanLine(yf)) + x0, x1 - x0, fondo);
+        }
+        tintaHasta[y] = desde;
+    }
+}
+
+void CajaImagen::marcar(const QRectF& zona)
+{
+    // A pixel more on every side covers what is drawn between pixels.
+    const QRect r = zona.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), tamVisible);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        tintaHasta[y] = std::max(tintaHasta[y], r.right() + 1);
+}
+
+void CajaImagen::Reservar(float ancho, float alto)
+{
+    if (!autoRedraw)
+        return;
+    const int m = 2 * AnchoBorde();
+    const QSize tam(std::max(0, APixeles(ancho) - m), std::max(0, APixeles(alto) - m));
+    const qreal dpr = devicePixelRatioF();
+    const QSize fisico = tam.expandedTo(tamVisible) * dpr;
+    if (!imagen.isNull() && imagen.devicePixelRatio() == dpr && imagen.width() >= fisico.width()
+        && imagen.height() >= fisico.height())
+        return;
+    nuevaImagen(fisico, dpr);
+}
+
+void CajaImagen::Liberar()
+{
+    if (imagen.isNull())
+        return;
+    const QSize fisico = (tamVisible * imagen.devicePixelRatio()).expandedTo(QSize(1, 1));
+    const qint64 tiene = qint64(imagen.width()) * imagen.height();
+    const qint64 usa = qint64(fisico.width()) * fisico.height();
+    // Much larger: four times the box, and a megabyte of memory more.
+    if (tiene > 4 * usa && tiene - usa > 256 * 1024)
+        nuevaImagen(fisico, imagen.devicePixelRatio());
 }
 
 QImage CajaImagen::Image() const
@@ -126,12 +207,8 @@ QImage CajaImagen::Image() const
 
 void CajaImagen::Cls()
 {
-    // Beyond the box the picture is always background: only the box needs clearing.
-    if (!imagen.isNull() && !tamVisible.isEmpty()) {
-        QPainter p(&imagen);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRect(QPoint(0, 0), tamVisible), Color(colorFondo));
-    }
+    // Beyond what was drawn the picture is background already.
+    recortar(QSize(0, 0));
     CurrentX = CurrentY = 0;
     update();
 }
@@ -147,7 +224,9 @@ void CajaImagen::PaintPicture(const QImage& dibujo, double x, double y)
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(punto, dibujo);
     }
-    update(QRectF(punto + QPointF(AnchoBorde(), AnchoBorde()), dibujo.size()).toAlignedRect());
+    const QRectF zona(punto, dibujo.deviceIndependentSize());
+    marcar(zona);
+    update(zona.translated(AnchoBorde(), AnchoBorde()).toAlignedRect());
 }
 
 void CajaImagen::Print(const QString& texto)
@@ -155,14 +234,16 @@ void CajaImagen::Print(const QString& texto)
     const QFontMetricsF fm(font());
     const QPointF punto(CurrentX / TwipsPorPixel, CurrentY / TwipsPorPixel);
     if (!imagen.isNull()) {
-        QPainter p(&imagen);
-        p.setClipRect(QRect(QPoint(0, 0), tamVisible));
-        p.setFont(font());
-        p.setPen(Color(colorTexto));
-        p.drawText(punto + QPointF(0, fm.ascent()), texto);
-        update(QRectF(punto + QPointF(AnchoBorde(), AnchoBorde()), QSizeF(fm.horizontalAdvance(texto), fm.height()))
-                   .toAlignedRect()
-                   .adjusted(-2, -2, 2, 2));
+        {
+            QPainter p(&imagen);
+            p.setClipRect(QRect(QPoint(0, 0), tamVisible));
+            p.setFont(font());
+            p.setPen(Color(colorTexto));
+            p.drawText(punto + QPointF(0, fm.ascent()), texto);
+        }
+        const QRectF zona = QRectF(punto, QSizeF(fm.horizontalAdvance(texto), fm.height())).adjusted(-2, -2, 2, 2);
+        marcar(zona);
+        update(zona.translated(AnchoBorde(), AnchoBorde()).toAlignedRect());
     }
     CurrentX = 0;
     CurrentY += TextHeight(texto);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 class CajaImagen : public modPlataforma::EnTwips<QWidget> {
 public:
@@ -31,6 +32,16 @@ public:
     double CurrentX = 0, CurrentY = 0;
     double TextWidth(const QString& texto) const;
     double TextHeight(const QString& texto) const;
+    // Makes the persistent picture large enough for the box at this outer size, in
+    // twips, so that the box can grow to it without the picture being copied; what is
+    // drawn stays. A picture that is already large enough is kept as it is.
+    void Reservar(float ancho, float alto);
+    // The persistent picture's own size in device pixels, what it holds in memory: at
+    // least the box's, more when it is kept from a larger sheet.
+    QSize TamanoImagen() const { return imagen.size(); }
+    // Gives the picture's memory back when the picture is much larger than the box (what
+    // is drawn stays). For the end of a drawing.
+    void Liberar();
 
     // The picture shown; with AutoSize the box takes the picture's size plus its border.
     void setAutoSize(bool activo) { autoSize = activo; }
@@ -47,6 +58,9 @@ protected:
 private:
     void ajustarImagen();
     void colocarLados();
+    void nuevaImagen(QSize fisico, qreal dpr);
+    void recortar(QSize tam);
+    void marcar(const QRectF& zona);
 
     quint32 colorFondo = modPlataforma::ColorVentana;
     quint32 colorTexto = modPlataforma::ColorTextoVentana;
@@ -57,7 +71,10 @@ private:
     QWidget* lados[4] = {};
     bool autoRedraw = false;
     bool autoSize = false;
-    QImage imagen;     // may be larger than the box: it grows by doubling
+    QImage imagen;     // may be larger than the box; beyond what `tintaHasta` covers it is background
     QSize tamVisible;  // logical size of the part that belongs to the box
+    // For each row of the box, how far from the left edge it was drawn on since it was
+    // last cleared: what clearing, cropping and copying the picture have to touch.
+    std::vector<int> tintaHasta;
     QImage dibujoMostrado;
 };

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace modPlataforma;
 
@@ -39,6 +41,54 @@ qint16 Entero16(double v)
 
 // Top of a line: the product is 16-bit, so line 30 (32850 twips) cannot be drawn.
 qint32 TopDeLinea(quint8 linea) { return Entero16(static_cast<qint32>(linea) * AlturaLinea); }
+
+// The glyphs of the drawing under way, loaded in the order it draws them, and the next
+// one it takes: the drawing loads each glyph once, before it starts, to learn the size
+// of the sheet.
+std::vector<std::pair<QString, QImage>> glifosPrevistos;
+size_t siguienteGlifo = 0;
+
+// Loads the glyphs of a syllable string in the order they are drawn, up to where the
+// drawing would fail, and gives the canvas it ends with, in twips: the advances come
+// from the glyphs, the lines from the blanks.
+QSizeF PreverHoja(const QString& silabas)
+{
+    const int borde = 2 * h.picParaMedir->AnchoBorde();
+    qint64 x = 0, ancho = 0;  // pixels
+    int lineas = 1;
+    glifosPrevistos.clear();
+    siguienteGlifo = 0;
+    for (QStringView resto(silabas); !resto.isEmpty();) {
+        const qsizetype p = resto.indexOf(modSeparador::Separador);
+        if (p < 0)
+            break;
+        const QString silaba = resto.left(p).toString();
+        resto = resto.mid(p + 1);
+        if (silaba == QLatin1String(" ")) {
+            if (lineas * AlturaLinea > std::numeric_limits<qint16>::max())
+                break;
+            ++lineas;
+            x = 0;
+        } else if (!silaba.isEmpty()) {
+            try {
+                glifosPrevistos.emplace_back(silaba, CargarGlifo(silaba));
+            } catch (const std::exception&) {
+                break;
+            }
+            x += glifosPrevistos.back().second.width() + borde;
+            ancho = std::max(ancho, x);
+        }
+    }
+    return QSizeF(ATwips(double(ancho)), double(lineas) * AlturaLinea);
+}
+
+// The glyph of the syllable the drawing draws now.
+QImage Glifo(const QString& silaba)
+{
+    if (siguienteGlifo < glifosPrevistos.size() && glifosPrevistos[siguienteGlifo].first == silaba)
+        return std::move(glifosPrevistos[siguienteGlifo++].second);
+    return CargarGlifo(silaba);
+}
 
 }  // namespace
 
@@ -75,6 +125,8 @@ void DibujarNombre(QString silabas)
         bytLinea = 0;
         h.picDondeDibujar->Cls();
         h.picDondeDibujar->Move(0, 0, 0, AlturaLinea);
+        const QSizeF hoja = PreverHoja(silabas);
+        h.picDondeDibujar->Reservar(float(hoja.width()), float(hoja.height()));
         while (!silabas.isEmpty() && !bolCancelado) {
             const QString silaba = SacarSilaba(silabas);
             if (silaba == QLatin1String(" ")) {
@@ -94,11 +146,15 @@ void DibujarNombre(QString silabas)
         fallo = true;
     }
     bolDibujando = false;
+    glifosPrevistos.clear();
     if (fallo && !bolCancelado) {
         modVarios::Pitido();
         Aviso(h.picDondeDibujar->window(), strTituloError, strTextoErrorDibujo);
         Reiniciar();
     }
+    // The window may have gone while the drawing let events through.
+    if (h.picDondeDibujar)
+        h.picDondeDibujar->Liberar();
 }
 
 QString SacarSilaba(QString& silabas)
@@ -115,7 +171,7 @@ void DibujarSilaba(QString silaba)
 {
     if (silaba.isEmpty())
         return;
-    h.picParaMedir->setPicture(CargarGlifo(silaba));
+    h.picParaMedir->setPicture(Glifo(silaba));
     const float a = h.picParaMedir->Width();
     if (static_cast<float>(lngX + a) > h.picDondeDibujar->Width())
         h.picDondeDibujar->setWidth(lngX + a);

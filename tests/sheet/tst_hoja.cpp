@@ -35,6 +35,7 @@ void ActivarBotonesPrueba(bool activar)
 
 }  // namespace
 Q_DECLARE_METATYPE(QList<Colocado>)
+using ListaDibujos = QList<QPair<QString, bool>>;
 
 class PruebaHoja : public QObject {
     Q_OBJECT
@@ -313,6 +314,99 @@ private slots:
         QFETCH(QString, resto);
         QCOMPARE(SacarSilaba(cadena), silaba);
         QCOMPARE(cadena, resto);
+    }
+
+    void memoriaDeLaHoja_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<QSize>("durante");  // the picture at every pump, device pixels
+        QTest::addColumn<QSize>("despues");
+
+        const QString grande = (S("KA·").repeated(20) + S("␣·")).repeated(4) + S("KA·").repeated(20);  // 880 x 365
+        const QString enorme = (S("KA·").repeated(70) + S("␣·")).repeated(4) + S("KA·").repeated(70);  // 3080 x 365
+        QTest::newRow("la primera da el tamaño, sin doblar")
+            << QStringList{} << grande << QSize(880, 365) << QSize(880, 365);
+        QTest::newRow("una menor cabe en la anterior")
+            << QStringList{grande} << (S("KA·").repeated(15) + S("␣·")).repeated(2) + S("KA·").repeated(15)
+            << QSize(880, 365) << QSize(880, 365);
+        QTest::newRow("una más ancha: crece el ancho, no se dobla nada")
+            << QStringList{grande} << S("KA·").repeated(40) << QSize(1760, 73) << QSize(1760, 73);
+        QTest::newRow("una mucho menor devuelve la memoria al acabar")
+            << QStringList{enorme} << S("A·") << QSize(3080, 365) << QSize(44, 73);
+        QTest::newRow("un fallo la devuelve también")
+            << QStringList{enorme} << S("KA·SI·") << QSize(3080, 365) << QSize(1, 1);
+    }
+
+    // The sheet's picture is sized once for a drawing, from what it will draw, keeps its
+    // memory while the next sheet fits, and gives it back only after a drawing that left
+    // it much larger than the sheet.
+    void memoriaDeLaHoja()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(QString, silabas);
+        QFETCH(QSize, durante);
+        QFETCH(QSize, despues);
+
+        Contestador contestador;
+        for (const QString& a : antes)
+            DibujarNombre(a);
+        QList<QSize> vistos;
+        QTimer reloj;
+        reloj.setInterval(0);
+        connect(&reloj, &QTimer::timeout, [&] {
+            if (Dibujando())
+                vistos << picDondeDibujar->TamanoImagen();
+        });
+        reloj.start();
+        DibujarNombre(silabas);
+        reloj.stop();
+        QVERIFY(!vistos.isEmpty());
+        QCOMPARE(QSet<QSize>(vistos.begin(), vistos.end()), QSet<QSize>{durante});
+        QCOMPARE(picDondeDibujar->TamanoImagen(), despues);
+    }
+
+    void sinRestos_data()
+    {
+        QTest::addColumn<ListaDibujos>("antes");  // syllables, subtitles
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<bool>("subtitulos");
+
+        const QString grande = (S("CHA·").repeated(12) + S("␣·")).repeated(5) + S("CHA·").repeated(12);
+        QTest::newRow("tras una mayor") << ListaDibujos{{grande, true}} << S("A·NA·␣·MA·RI·A·") << true;
+        QTest::newRow("tras una más ancha, con subtítulos y ahora sin")
+            << ListaDibujos{{S("NYU·").repeated(30), true}} << S("A·␣·A·␣·A·␣·A·") << false;
+        QTest::newRow("tras una mucho mayor, que devuelve la memoria")
+            << ListaDibujos{{grande.repeated(2), true}} << S("HU·A·N·") << true;
+        QTest::newRow("tras un fallo en una hoja pequeña, que recorta sin devolver la memoria")
+            << ListaDibujos{{S("KA·NA·MA·␣·A·SI·"), true}} << S("KA·NA·␣·RI·") << true;
+        QTest::newRow("tras un fallo a media hoja")
+            << ListaDibujos{{grande, true}, {S("KA·").repeated(12) + S("SI·"), true}} << S("KA·NA·␣·RI·") << true;
+    }
+
+    // What earlier sheets drew is gone: the picture is the one a fresh canvas gets.
+    void sinRestos()
+    {
+        QFETCH(ListaDibujos, antes);
+        QFETCH(QString, silabas);
+        QFETCH(bool, subtitulos);
+
+        chk->setChecked(subtitulos);
+        DibujarNombre(silabas);
+        const QImage nueva = picDondeDibujar->Image();
+        Contestador contestador;
+        for (const auto& [a, conSubtitulos] : antes) {
+            chk->setChecked(conSubtitulos);
+            DibujarNombre(a);
+        }
+        chk->setChecked(subtitulos);
+        DibujarNombre(silabas);
+        QCOMPARE(picDondeDibujar->Image(), nueva);
+        QCoreApplication::processEvents();
+        QCOMPARE(picContenedor->grab().toImage(), [&] {
+            DibujarNombre(silabas);
+            return picContenedor->grab().toImage();
+        }());
     }
 
     void persisteAlRepintar()
