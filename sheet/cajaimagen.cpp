@@ -1,6 +1,5 @@
 #include "sheet/cajaimagen.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +16,7 @@ int HastaFisico(int hasta, qreal dpr) { return int(std::ceil(hasta * dpr)); }
 
 }  // namespace
 
-CajaImagen::CajaImagen(QWidget* padre) : EnTwips<QWidget>(padre) { }
+CajaImagen::CajaImagen(QWidget* padre) : EnTwips<QWidget>(padre) { ponerAtributos(); }
 
 void CajaImagen::setBackColor(quint32 codigo)
 {
@@ -25,7 +24,12 @@ void CajaImagen::setBackColor(quint32 codigo)
     update();
 }
 
-void CajaImagen::setForeColor(quint32 codigo) { colorTexto = codigo; }
+void CajaImagen::setForeColor(quint32 codigo)
+{
+    colorTexto = codigo;
+    if (pintor.isActive())
+        pintor.setPen(Color(colorTexto));
+}
 
 int CajaImagen::AnchoBorde() const
 {
@@ -65,6 +69,7 @@ void CajaImagen::setBorde(Borde b)
         if (lado)
             lado->setVisible(borde == Borde::Simple);
     colocarLados();
+    ponerAtributos();
     update();
 }
 
@@ -82,12 +87,23 @@ void CajaImagen::colocarLados()
 void CajaImagen::setAutoRedraw(bool activo)
 {
     autoRedraw = activo;
+    ponerAtributos();
     ajustarImagen();
+}
+
+void CajaImagen::ponerAtributos()
+{
+    // A box paints every pixel of itself, so what lies under it is not painted again;
+    // with a persistent picture and no border, what it shows stays where it is when it
+    // grows, so only the part that comes into view is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents, autoRedraw && borde == Borde::Ninguno);
 }
 
 void CajaImagen::ajustarImagen()
 {
     if (!autoRedraw) {
+        soltarPintor();
         imagen = QImage();
         tamVisible = QSize();
         tintaHasta.clear();
@@ -116,6 +132,7 @@ void CajaImagen::ajustarImagen()
 
 void CajaImagen::nuevaImagen(QSize fisico, qreal dpr)
 {
+    soltarPintor();
     const bool conservar = !imagen.isNull() && imagen.devicePixelRatio() == dpr
                            && std::any_of(tintaHasta.begin(), tintaHasta.end(), [](int x) { return x > 0; });
     if (!conservar) {
@@ -170,6 +187,27 @@ void CajaImagen::marcar(const QRectF& zona)
         tintaHasta[y] = std::max(tintaHasta[y], r.right() + 1);
 }
 
+QPainter& CajaImagen::Pintor()
+{
+    if (!pintor.isActive()) {
+        pintor.begin(&imagen);
+        pintor.setFont(font());
+        pintor.setPen(Color(colorTexto));
+        recortePintor = QSize(-1, -1);
+    }
+    if (recortePintor != tamVisible) {
+        pintor.setClipRect(QRect(QPoint(0, 0), tamVisible));  // nothing lands in the spare capacity
+        recortePintor = tamVisible;
+    }
+    return pintor;
+}
+
+void CajaImagen::soltarPintor()
+{
+    if (pintor.isActive())
+        pintor.end();
+}
+
 void CajaImagen::Reservar(float ancho, float alto)
 {
     if (!autoRedraw)
@@ -186,6 +224,7 @@ void CajaImagen::Reservar(float ancho, float alto)
 
 void CajaImagen::Liberar()
 {
+    soltarPintor();
     if (imagen.isNull())
         return;
     const QSize fisico = (tamVisible * imagen.devicePixelRatio()).expandedTo(QSize(1, 1));
@@ -218,12 +257,9 @@ void CajaImagen::PaintPicture(const QImage& dibujo, double x, double y)
     if (imagen.isNull() || dibujo.isNull())
         return;
     const QPointF punto(x / TwipsPorPixel, y / TwipsPorPixel);
-    {
-        QPainter p(&imagen);
-        p.setClipRect(QRect(QPoint(0, 0), tamVisible));  // nothing lands in the spare capacity
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(punto, dibujo);
-    }
+    QPainter& p = Pintor();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(punto, dibujo);
     const QRectF zona(punto, dibujo.deviceIndependentSize());
     marcar(zona);
     update(zona.translated(AnchoBorde(), AnchoBorde()).toAlignedRect());
@@ -231,30 +267,38 @@ void CajaImagen::PaintPicture(const QImage& dibujo, double x, double y)
 
 void CajaImagen::Print(const QString& texto)
 {
-    const QFontMetricsF fm(font());
+    const QFontMetricsF& fm = Metricas();
     const QPointF punto(CurrentX / TwipsPorPixel, CurrentY / TwipsPorPixel);
     if (!imagen.isNull()) {
-        {
-            QPainter p(&imagen);
-            p.setClipRect(QRect(QPoint(0, 0), tamVisible));
-            p.setFont(font());
-            p.setPen(Color(colorTexto));
-            p.drawText(punto + QPointF(0, fm.ascent()), texto);
-        }
-        const QRectF zona = QRectF(punto, QSizeF(fm.horizontalAdvance(texto), fm.height())).adjusted(-2, -2, 2, 2);
+        QPainter& p = Pintor();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawText(punto + QPointF(0, fm.ascent()), texto);
+        const qreal ancho = texto == textoMedido ? anchoMedido : fm.horizontalAdvance(texto);
+        const QRectF zona = QRectF(punto, QSizeF(ancho, fm.height())).adjusted(-2, -2, 2, 2);
         marcar(zona);
         update(zona.translated(AnchoBorde(), AnchoBorde()).toAlignedRect());
     }
     CurrentX = 0;
-    CurrentY += TextHeight(texto);
+    CurrentY += ATwips(fm.height());
+}
+
+const QFontMetricsF& CajaImagen::Metricas() const
+{
+    if (!metricas)
+        metricas.emplace(font());
+    return *metricas;
 }
 
 double CajaImagen::TextWidth(const QString& texto) const
 {
-    return ATwips(QFontMetricsF(font()).horizontalAdvance(texto));
+    if (texto != textoMedido) {
+        anchoMedido = Metricas().horizontalAdvance(texto);
+        textoMedido = texto;
+    }
+    return ATwips(anchoMedido);
 }
 
-double CajaImagen::TextHeight(const QString&) const { return ATwips(QFontMetricsF(font()).height()); }
+double CajaImagen::TextHeight(const QString&) const { return ATwips(Metricas().height()); }
 
 void CajaImagen::setPicture(const QImage& dibujo)
 {
@@ -271,14 +315,18 @@ void CajaImagen::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QRect interiorRect = contentsRect();
-    p.fillRect(e->rect(), Color(colorFondo));
+    QRegion fondo = e->region();
     if (!imagen.isNull()) {
         // Only the dirty part is copied from the persistent picture.
-        const QRect destino = e->rect() & interiorRect;
         const qreal dpr = imagen.devicePixelRatio();
+        const QRect destino =
+            e->rect() & interiorRect & QRect(interiorRect.topLeft(), imagen.deviceIndependentSize().toSize());
         const QRectF origen(QPointF(destino.topLeft() - interiorRect.topLeft()) * dpr, QSizeF(destino.size()) * dpr);
         p.drawImage(destino, imagen, origen);
+        fondo -= destino;
     }
+    for (const QRect& r : fondo)
+        p.fillRect(r, Color(colorFondo));
     if (!dibujoMostrado.isNull())
         p.drawImage(interiorRect.topLeft(), dibujoMostrado);
     switch (borde) {
@@ -306,6 +354,17 @@ void CajaImagen::resizeEvent(QResizeEvent*)
         interior->setGeometry(contentsRect());
     colocarLados();
     ajustarImagen();
+}
+
+void CajaImagen::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange) {
+        soltarPintor();
+        metricas.reset();
+        textoMedido = QString();
+        anchoMedido = 0;
+    }
+    EnTwips<QWidget>::changeEvent(e);
 }
 
 void CajaImagen::mousePressEvent(QMouseEvent* e) { e->accept(); }

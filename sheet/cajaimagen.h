@@ -3,8 +3,11 @@
 // persistent picture of its own size, repainting from it like Qt's scribble canvas.
 #include "platform/plataforma.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class CajaImagen : public modPlataforma::EnTwips<QWidget> {
@@ -39,8 +42,8 @@ public:
     // The persistent picture's own size in device pixels, what it holds in memory: at
     // least the box's, more when it is kept from a larger sheet.
     QSize TamanoImagen() const { return imagen.size(); }
-    // Gives the picture's memory back when the picture is much larger than the box (what
-    // is drawn stays). For the end of a drawing.
+    // Lets go of what drawing on the picture took: its painter, and its memory when the
+    // picture is much larger than the box (what is drawn stays). For the end of a drawing.
     void Liberar();
 
     // The picture shown; with AutoSize the box takes the picture's size plus its border.
@@ -51,6 +54,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // A picture box keeps its mouse events: they never reach the window beneath.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -61,6 +65,10 @@ private:
     void nuevaImagen(QSize fisico, qreal dpr);
     void recortar(QSize tam);
     void marcar(const QRectF& zona);
+    void ponerAtributos();
+    QPainter& Pintor();
+    void soltarPintor();
+    const QFontMetricsF& Metricas() const;
 
     quint32 colorFondo = modPlataforma::ColorVentana;
     quint32 colorTexto = modPlataforma::ColorTextoVentana;
@@ -76,5 +84,15 @@ private:
     // For each row of the box, how far from the left edge it was drawn on since it was
     // last cleared: what clearing, cropping and copying the picture have to touch.
     std::vector<int> tintaHasta;
+    // One painter for all that is drawn between two changes of the picture, as a plain
+    // Qt program paints a sheet: a painter of its own for each glyph and subtitle costs
+    // as much as the subtitle.
+    QPainter pintor;
+    QSize recortePintor;  // the box's size when the painter's clip was set
     QImage dibujoMostrado;
+    // The font's metrics, and the width of the text measured last: a subtitle is
+    // measured and then written.
+    mutable std::optional<QFontMetricsF> metricas;
+    mutable QString textoMedido;
+    mutable qreal anchoMedido = 0;
 };

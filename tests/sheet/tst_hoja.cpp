@@ -3,6 +3,7 @@
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
+#include "tests/common/repintado.h"
 #include "transcription/alfabeto.h"
 
 #include <QtTest>
@@ -407,6 +408,28 @@ private slots:
             DibujarNombre(silabas);
             return picContenedor->grab().toImage();
         }());
+    }
+
+    void soloSeRepintaLoNuevo_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::newRow("una línea") << S("KA·NA·MA·RI·SA·");
+        QTest::newRow("la segunda, más corta") << S("KA·NA·MA·RI·␣·HU·A·");
+        QTest::newRow("la segunda, más larga y ancha") << S("A·␣·KA·CHA·MA·NYU·");
+    }
+
+    // Between two glyphs the window shows the new glyph and its subtitle: nothing else
+    // of the sheet is painted again, and nothing under it.
+    void soloSeRepintaLoNuevo()
+    {
+        QFETCH(QString, silabas);
+
+        DibujarNombre(S("KA·").repeated(9) + S("␣·A·").repeated(3));  // a sheet to clear first
+        QCoreApplication::processEvents();
+        SoloLoNuevo vigia(picContenedor, picDondeDibujar);
+        DibujarNombre(silabas);
+        QVERIFY(vigia.primeros > 0);
+        QVERIFY2(vigia.fuera.isEmpty(), qPrintable(vigia.fuera.join(u'\n')));
     }
 
     void persisteAlRepintar()
