@@ -161,12 +161,16 @@ Forma::Forma(QWidget* padre, Tipo t) : EnTwips<QWidget>(padre), tipo(t)
 
 void Forma::setBackColor(quint32 codigo)
 {
+    if (codigo == colorFondo)
+        return;  // commands set the look of buttons that have it already
     colorFondo = codigo;
     update();
 }
 
 void Forma::setBorderColor(quint32 codigo)
 {
+    if (codigo == colorBorde)
+        return;
     colorBorde = codigo;
     update();
 }
