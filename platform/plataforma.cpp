@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -185,19 +186,51 @@ const QPalette& PaletaClara()
 
 void ColoresDelSistema(QWidget* control) { control->setPalette(PaletaClara()); }
 
-QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada)
+namespace {
+
+// The free fonts that stand in for the classic ones, of about the same metrics, each
+// family's in order of preference.
+const QHash<QString, QStringList>& Sustitutas()
 {
-    // Where the classic fonts are missing, free ones of about the same metrics stand in:
-    // measured on the layout's own captions, DejaVu Sans comes closest to MS Sans Serif
+    // Measured on the layout's own captions, DejaVu Sans comes closest to MS Sans Serif
     // bold and to Verdana, Liberation Serif has Times New Roman's widths.
-    static const QHash<QString, QStringList> sustitutas = {
+    static const QHash<QString, QStringList> tabla = {
         {QStringLiteral("MS Sans Serif"),
          {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}},
         {QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")}},
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
     };
+    return tabla;
+}
+
+// What a font of a family asks the toolkit for, looked up once per family: its first
+// stand-in that is installed, else the family itself when it is. Asked for a family
+// that is not installed, Qt sorts every font on the system by likeness before it tries
+// the next name. With none installed, Qt picks from the whole list as it can.
+QStringList Familias(const QString& familia)
+{
+    static QHash<QString, QStringList> elegidas;
+    auto elegida = elegidas.constFind(familia);
+    if (elegida == elegidas.cend()) {
+        const QStringList instaladas = QFontDatabase::families();
+        const QStringList candidatas = Sustitutas().value(familia) << familia;
+        QStringList familias = QStringList{familia} + Sustitutas().value(familia);
+        for (const QString& c : candidatas)
+            if (instaladas.contains(c, Qt::CaseInsensitive)) {
+                familias = QStringList{c};
+                break;
+            }
+        elegida = elegidas.insert(familia, familias);
+    }
+    return *elegida;
+}
+
+}  // namespace
+
+QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada)
+{
     QFont f(familia);
-    f.setFamilies(QStringList{familia} + sustitutas.value(familia));
+    f.setFamilies(Familias(familia));
     f.setPixelSize(static_cast<int>(Redondear(puntos * 96.0 / 72.0)));
     f.setBold(negrita);
     f.setUnderline(subrayada);

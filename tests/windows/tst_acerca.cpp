@@ -295,7 +295,8 @@ private slots:
                                                 APixeles(lugar.height())));
             }
             QCOMPARE(lbl->palette().color(QPalette::WindowText), Color(color));
-            QCOMPARE(lbl->font().family(), fuente);
+            // The font the program gives the design's family (its stand-in, where installed).
+            QCOMPARE(lbl->font().families(), modPlataforma::Fuente(fuente, 9.75).families());
             QCOMPARE(lbl->font().pixelSize(), pixeles);
             QCOMPARE(lbl->font().bold(), negrita);
             QCOMPARE(lbl->font().underline(), subrayada);

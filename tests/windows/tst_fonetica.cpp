@@ -356,7 +356,7 @@ private slots:
         QVERIFY(!(banderas & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(v->minimumSize(), v->maximumSize());
         QCOMPARE(v->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xFF));
-        QCOMPARE(v->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(v->font().families(), modPlataforma::Fuente(QStringLiteral("Times New Roman"), 9.75).families());
         QCOMPARE(v->font().pixelSize(), 13);
 
         QCOMPARE(v->lblInfoReglas->geometry(), QRect(16, 8, 449, 41));

@@ -339,7 +339,9 @@ private slots:
                 QCOMPARE(w->palette().color(caja ? QPalette::Base : QPalette::Window),
                          modPlataforma::Color(quint32(c.fondo)));
             if (c.fuente) {
-                QCOMPARE(w->font().families().value(0), QString::fromLatin1(c.fuente));
+                // The font the program gives the design's family (its stand-in, where installed).
+                QCOMPARE(w->font().families(),
+                         modPlataforma::Fuente(QString::fromLatin1(c.fuente), c.puntos).families());
                 QCOMPARE(w->font().pixelSize(), int(std::nearbyint(c.puntos * 96 / 72)));
                 QCOMPARE(w->font().bold(), c.negrita);
             }

@@ -1,0 +1,48 @@
+// The fonts of the design's families as the program asks the toolkit for them: one
+// family that is installed, so that no lookup misses, the same for every size and
+// style, and what the toolkit then draws with.
+#include "platform/plataforma.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QtTest>
+
+class PruebaFuentes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void familias_data()
+    {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<bool>("instalable");  // it or a stand-in is installed here
+        for (const char* f : {"MS Sans Serif", "Verdana", "Times New Roman"})
+            QTest::newRow(f) << QString::fromLatin1(f) << true;
+        QTest::newRow("una instalada sin sustituta") << QStringLiteral("DejaVu Sans") << true;
+        QTest::newRow("ni instalada ni con sustituta") << QStringLiteral("Tipografía Que No Existe") << false;
+    }
+
+    void familias()
+    {
+        QFETCH(QString, familia);
+        QFETCH(bool, instalable);
+
+        const QFont f = modPlataforma::Fuente(familia, 9.75, true, true);
+        QCOMPARE(f.pixelSize(), 13);
+        QVERIFY(f.bold());
+        QVERIFY(f.underline());
+        if (!instalable) {
+            // Nothing to find: the toolkit is asked for the family and falls back as it can.
+            QCOMPARE(f.families().value(0), familia);
+            return;
+        }
+        QCOMPARE(f.families().size(), 1);
+        QVERIFY2(QFontDatabase::hasFamily(f.families().first()), qPrintable(f.families().first()));
+        QCOMPARE(QFontInfo(f).family(), f.families().first());
+        for (double puntos : {8.25, 14.25})
+            for (bool negrita : {false, true})
+                QCOMPARE(modPlataforma::Fuente(familia, puntos, negrita).families(), f.families());
+    }
+};
+
+QTEST_MAIN(PruebaFuentes)
+#include "tst_fuentes.moc"
