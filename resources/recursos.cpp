@@ -1,12 +1,95 @@
 #include "resources/recursos.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
+#include <iterator>
+#include <map>
 
 namespace modRecursos {
 
 namespace {
+
 constexpr int intTamañosIcono[] = {16, 32, 48, 64, 128, 256};
+
+// A picture stored with the program, read in the format it is stored in. Left to
+// guess, Qt's reader first loads every image plugin on the system (SVG, JPEG, GIF,
+// ICO, with their libraries) to ask whether one of them wants the format.
+QImage Leer(const QString& ruta, const char* formato)
+{
+    QImageReader lector(ruta, formato);
+    lector.setAutoDetectImageFormat(false);
+    return lector.read();
+}
+
+// The window icon, its sizes decoded when a size is first asked for: a QIcon decodes
+// every file it is given at once, 256 x 256 included, before the first window shows.
+// A size asked for is drawn by a QIcon that holds the one file a QIcon holding all six
+// would draw it from (the smallest at least as large, else the largest), so every
+// pixmap, mode and scale is the one that icon gives.
+class MotorIcono : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new MotorIcono(*this); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
+    {
+        QList<QSize> tamaños;
+        if (modo == QIcon::Normal && estado == QIcon::Off)
+            for (int lado : intTamañosIcono)
+                tamaños << QSize(lado, lado);
+        return tamaños;
+    }
+
+    QSize actualSize(const QSize& tam, QIcon::Mode, QIcon::State) override
+    {
+        const int lado = Lado(tam);
+        QSize real(lado, lado);
+        if (lado > tam.width() || lado > tam.height())
+            real.scale(tam, Qt::KeepAspectRatio);
+        return real;
+    }
+
+    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono(tam).pixmap(tam, 1.0, modo, estado);
+    }
+
+    QPixmap scaledPixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado, qreal escala) override
+    {
+        return Icono(tam).pixmap((QSizeF(tam) / escala).toSize(), escala, modo, estado);
+    }
+
+    void paint(QPainter* pintor, const QRect& caja, QIcon::Mode modo, QIcon::State estado) override
+    {
+        Icono(caja.size() * pintor->device()->devicePixelRatio()).paint(pintor, caja, Qt::AlignCenter, modo, estado);
+    }
+
+private:
+    // The side of the file a QIcon with all six would take for a pixmap of this size.
+    static int Lado(const QSize& tam)
+    {
+        const qint64 area = qint64(tam.width()) * tam.height();
+        for (int lado : intTamañosIcono)
+            if (qint64(lado) * lado >= area)
+                return lado;
+        return intTamañosIcono[std::size(intTamañosIcono) - 1];
+    }
+
+    QIcon& Icono(const QSize& tam)
+    {
+        const int lado = Lado(tam);
+        QIcon& icono = iconos[lado];
+        if (icono.isNull())
+            icono.addPixmap(QPixmap::fromImage(Leer(QStringLiteral(":/icono/tirobel-%1.png").arg(lado), "PNG")));
+        return icono;
+    }
+
+    std::map<int, QIcon> iconos;  // by side, decoded when first asked for
+};
+
 }  // namespace
 
 QString CargarTexto(int numero)
@@ -28,28 +111,23 @@ QImage CargarMarco(const QString& nombre)
     const QChar cifra = nombre.back();
     if (cifra < u'0' || cifra > u'4')
         return QImage();
-    return QImage(QStringLiteral(":/marcos/") + nombre, "BMP");
+    return Leer(QStringLiteral(":/marcos/") + nombre, "BMP");
 }
 
 QCursor CursorMano()
 {
     // The hot spot is the tip of the index finger.
-    static const QCursor mano(QPixmap(QStringLiteral(":/cursor/mano.png"), "PNG"), 5, 0);
+    static const QCursor mano(QPixmap::fromImage(Leer(QStringLiteral(":/cursor/mano.png"), "PNG")), 5, 0);
     return mano;
 }
 
 QIcon IconoPrograma()
 {
-    // Decoding six PNGs is most of what a new window costs: do it once.
-    static const QIcon icono = [] {
-        QIcon i;
-        for (int tamaño : intTamañosIcono)
-            i.addFile(QStringLiteral(":/icono/tirobel-%1.png").arg(tamaño), QSize(tamaño, tamaño));
-        return i;
-    }();
+    // One engine for every window, so that each size is decoded once.
+    static const QIcon icono(new MotorIcono);
     return icono;
 }
 
-QImage ImagenIcono() { return QImage(QStringLiteral(":/icono/acerca.bmp"), "BMP"); }
+QImage ImagenIcono() { return Leer(QStringLiteral(":/icono/acerca.bmp"), "BMP"); }
 
 }  // namespace modRecursos

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QPainter>
 #include <QPixmap>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -52,6 +53,8 @@ private slots:
     void imagenesPng();
     void iconoPrograma_data();
     void iconoPrograma();
+    void iconoComoElDeSeisArchivos_data();
+    void iconoComoElDeSeisArchivos();
     void imagenIcono();
     void iconoSvg();
     void puntoActivoDelCursor();
@@ -184,6 +187,51 @@ void PruebaRecursos::iconoPrograma()
         icono.pixmap(QSize(lado, lado), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(obtenida.size(), QSize(lado, lado));
     QVERIFY(obtenida == esperada);
+}
+
+void PruebaRecursos::iconoComoElDeSeisArchivos_data()
+{
+    QTest::addColumn<QSize>("tam");
+    QTest::addColumn<qreal>("escala");
+    QTest::addColumn<int>("modo");
+    const QList<QSize> tamaños = {{1, 1}, {16, 16}, {20, 20}, {24, 40}, {47, 47}, {100, 60}, {256, 256}, {300, 300}};
+    for (const QSize& t : tamaños)
+        for (qreal escala : {1.0, 1.5, 2.0})
+            for (int modo : {int(QIcon::Normal), int(QIcon::Disabled), int(QIcon::Active), int(QIcon::Selected)})
+                QTest::addRow("%dx%d a %.1f, modo %d", t.width(), t.height(), escala, modo) << t << escala << modo;
+}
+
+// The icon decodes its sizes only when asked for, but gives what a QIcon given the six
+// files gives, whatever the size, screen scale and mode asked for.
+void PruebaRecursos::iconoComoElDeSeisArchivos()
+{
+    QFETCH(QSize, tam);
+    QFETCH(qreal, escala);
+    QFETCH(int, modo);
+    QIcon seis;
+    for (int lado : {16, 32, 48, 64, 128, 256})
+        seis.addFile(QStringLiteral(":/icono/tirobel-%1.png").arg(lado), QSize(lado, lado));
+    const QIcon icono = modRecursos::IconoPrograma();
+    const auto m = QIcon::Mode(modo);
+    for (auto estado : {QIcon::Off, QIcon::On}) {
+        QCOMPARE(icono.availableSizes(m, estado), seis.availableSizes(m, estado));
+        QCOMPARE(icono.actualSize(tam, m, estado), seis.actualSize(tam, m, estado));
+        const QPixmap esperada = seis.pixmap(tam, escala, m, estado), obtenida = icono.pixmap(tam, escala, m, estado);
+        QCOMPARE(obtenida.size(), esperada.size());
+        QCOMPARE(obtenida.devicePixelRatio(), esperada.devicePixelRatio());
+        QVERIFY(obtenida.toImage().convertToFormat(QImage::Format_ARGB32)
+                == esperada.toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    // Painted into a box of a screen at that scale, too.
+    const auto pintar = [&](const QIcon& i) {
+        QImage caja(QSize(64, 64) * escala, QImage::Format_ARGB32);
+        caja.setDevicePixelRatio(escala);
+        caja.fill(Qt::transparent);
+        QPainter p(&caja);
+        i.paint(&p, QRect(QPoint(2, 3), tam.boundedTo(QSize(60, 60))), Qt::AlignCenter, m);
+        return caja;
+    };
+    QVERIFY(pintar(icono) == pintar(seis));
 }
 
 void PruebaRecursos::imagenIcono()
