@@ -89,7 +89,10 @@ protected:
         case QEvent::Resize:
             if (objeto == v->picDondeDibujar || objeto == v->picContenedor->Interior()) {
                 marco->setGeometry(marco->parentWidget()->rect());
-                marco->update();
+                // Only a frame that is drawn follows the sheet: repainting it means
+                // repainting the whole view under it, at every glyph of a drawing.
+                if (v->picContenedor->hasFocus() || v->picDondeDibujar->hasFocus())
+                    marco->update();
             }
             return false;
         default:

@@ -3,6 +3,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/repintado.h"
 #include "tests/common/tinta.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
@@ -303,6 +304,20 @@ private slots:
             QVERIFY2(!EstaHundido(f, i), qPrintable(QString::number(i)));
         QCOMPARE(int(bytBotonPulsado), 0);
         QCOMPARE(f->picDondeDibujar->Height(), 3.f * 1095);
+    }
+
+    void unDibujoPintaSoloLoNuevo()
+    {
+        // Command 1 as the user gives it, with the focus in the name box: between two
+        // glyphs, of the viewport only the sheet's new glyph and subtitle are painted.
+        Escribir("Guillermo Llorente");
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        Escribir("Juan Carlos Maria Jose");
+        SoloLoNuevo vigia(f->picContenedor, f->picDondeDibujar);
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        QVERIFY(vigia.primeros > 0);
+        QVERIFY2(vigia.fuera.isEmpty(), qPrintable(vigia.fuera.join(u'\n')));
     }
 
     void copiarLaHojaEntera()
