@@ -377,6 +377,14 @@ private:
         frmPrincipal* p = frmPrincipal::Instancia();
         if (!p)
             return;
+        // The text follows the syllables and whether a sheet is shown: while neither
+        // changes (every glyph of a drawing resizes the sheet) it is not made again.
+        const bool hayHoja = p->picDondeDibujar->Width() > 0 && p->picDondeDibujar->Height() > 0;
+        if (p == ventanaVista && hayHoja == hojaVista && strSilabasHoja == silabasVistas)
+            return;
+        ventanaVista = p;
+        hojaVista = hayHoja;
+        silabasVistas = strSilabasHoja;
         const QString ahora = TextoHoja(p, false);
         if (ahora == anunciado)
             return;
@@ -390,6 +398,9 @@ private:
     }
 
     QString anunciado;
+    const frmPrincipal* ventanaVista = nullptr;  // what the text was last made from
+    bool hojaVista = false;
+    QString silabasVistas;
 };
 
 }  // namespace
