@@ -1,5 +1,6 @@
 #include "platform/impresoras.h"
 
+#include <QLibrary>
 #include <algorithm>
 #include <cups/cups.h>
 #include <memory>
@@ -10,16 +11,81 @@ bool Plazo::Vencido() const { return std::chrono::steady_clock::now() >= fin || 
 
 namespace {
 
+// libcups is loaded the first time the print system is asked, not at start: linked in,
+// it and the twenty libraries it brings (TLS, Kerberos, Avahi...) cost every start of
+// the program a sixth of its time and a tenth of its memory. The calls keep the types
+// of the library's own declarations.
+#define TIROBEL_FUNCIONES_CUPS(X)                                                                                      \
+    X(cupsSetPasswordCB2)                                                                                              \
+    X(httpConnect2)                                                                                                    \
+    X(cupsServer)                                                                                                      \
+    X(ippPort)                                                                                                         \
+    X(cupsEncryption)                                                                                                  \
+    X(httpSetTimeout)                                                                                                  \
+    X(httpClose)                                                                                                       \
+    X(httpAssembleURIf)                                                                                                \
+    X(ippNewRequest)                                                                                                   \
+    X(ippAddString)                                                                                                    \
+    X(ippAddStrings)                                                                                                   \
+    X(cupsDoRequest)                                                                                                   \
+    X(cupsLastError)                                                                                                   \
+    X(cupsLastErrorString)                                                                                             \
+    X(ippFindAttribute)                                                                                                \
+    X(ippFindNextAttribute)                                                                                            \
+    X(ippGetString)                                                                                                    \
+    X(ippGetStatusCode)                                                                                                \
+    X(ippGetInteger)                                                                                                   \
+    X(ippGetBoolean)                                                                                                   \
+    X(ippDelete)                                                                                                       \
+    X(cupsGetNamedDest)                                                                                                \
+    X(cupsFreeDests)                                                                                                   \
+    X(cupsAddOption)                                                                                                   \
+    X(cupsAddIntegerOption)                                                                                            \
+    X(cupsFreeOptions)                                                                                                 \
+    X(cupsCreateJob)                                                                                                   \
+    X(cupsStartDocument)                                                                                               \
+    X(cupsWriteRequestData)                                                                                            \
+    X(cupsFinishDocument)                                                                                              \
+    X(cupsCancelJob2)
+
+struct BibliotecaCups {
+#define TIROBEL_PUNTERO(f) decltype(&::f) f = nullptr;
+    TIROBEL_FUNCIONES_CUPS(TIROBEL_PUNTERO)
+#undef TIROBEL_PUNTERO
+    bool cargada = false;
+};
+
+// The library, loaded once by whichever thread asks first; `cargada` is false when it
+// or one of its functions is missing, which counts as having no print system.
+const BibliotecaCups& Cups()
+{
+    static const BibliotecaCups biblioteca = [] {
+        BibliotecaCups b;
+        QLibrary cups(QStringLiteral("cups"), 2);
+        if (!cups.load())
+            return b;
+        bool todas = true;
+#define TIROBEL_RESOLVER(f)                                                                                            \
+    b.f = reinterpret_cast<decltype(b.f)>(cups.resolve(#f));                                                           \
+    todas = todas && b.f;
+        TIROBEL_FUNCIONES_CUPS(TIROBEL_RESOLVER)
+#undef TIROBEL_RESOLVER
+        b.cargada = todas;
+        return b;
+    }();
+    return biblioteca;
+}
+
 // How often a wait for the server looks at the time limit and the flag.
 constexpr double SegundosEntreMiradas = 0.25;
 
 struct CerrarConexion {
-    void operator()(http_t* http) const { httpClose(http); }
+    void operator()(http_t* http) const { Cups().httpClose(http); }
 };
 using Conexion = std::unique_ptr<http_t, CerrarConexion>;
 
 struct LiberarIpp {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t* ipp) const { Cups().ippDelete(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, LiberarIpp>;
 
@@ -40,14 +106,19 @@ int MilisegundosRestantes(const Plazo& plazo)
 // time limit; null, with the reason, when there is none.
 Conexion Conectar(const Plazo& plazo, Respuesta& fallo)
 {
-    cupsSetPasswordCB2(&SinContrasena, nullptr);
-    Conexion http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                               MilisegundosRestantes(plazo), nullptr));
+    const BibliotecaCups& cups = Cups();
+    if (!cups.cargada) {
+        fallo = Respuesta::SinServidor;
+        return nullptr;
+    }
+    cups.cupsSetPasswordCB2(&SinContrasena, nullptr);
+    Conexion http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                    MilisegundosRestantes(plazo), nullptr));
     if (!http) {
         fallo = plazo.Vencido() ? Respuesta::SinRespuesta : Respuesta::SinServidor;
         return nullptr;
     }
-    httpSetTimeout(http.get(), SegundosEntreMiradas, &SeguirEsperando, const_cast<Plazo*>(&plazo));
+    cups.httpSetTimeout(http.get(), SegundosEntreMiradas, &SeguirEsperando, const_cast<Plazo*>(&plazo));
     return http;
 }
 
@@ -56,9 +127,10 @@ Respuesta Fallo(const Plazo& plazo) { return plazo.Vencido() ? Respuesta::SinRes
 
 std::string UriDeCola(const std::string& cola)
 {
+    const BibliotecaCups& cups = Cups();
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     cola.c_str());
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/printers/%s", cola.c_str());
     return uri;
 }
 
@@ -70,25 +142,26 @@ Impresoras ConsultarImpresoras(const Plazo& plazo)
     Conexion http = Conectar(plazo, r.respuesta);
     if (!http)
         return r;
+    const BibliotecaCups& cups = Cups();
 
-    ipp_t* pedido = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-    const Ipp colas(cupsDoRequest(http.get(), pedido, "/"));
-    const ipp_status_t estado = cupsLastError();
+    ipp_t* pedido = cups.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    cups.ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    const Ipp colas(cups.cupsDoRequest(http.get(), pedido, "/"));
+    const ipp_status_t estado = cups.cupsLastError();
     if (estado > IPP_STATUS_OK_EVENTS_COMPLETE && estado != IPP_STATUS_ERROR_NOT_FOUND) {  // not found: none
         r.respuesta = Fallo(plazo);
         return r;
     }
-    for (ipp_attribute_t* a = colas ? ippFindAttribute(colas.get(), "printer-name", IPP_TAG_NAME) : nullptr; a;
-         a = ippFindNextAttribute(colas.get(), "printer-name", IPP_TAG_NAME))
-        r.colas.emplace_back(ippGetString(a, 0, nullptr));
+    for (ipp_attribute_t* a = colas ? cups.ippFindAttribute(colas.get(), "printer-name", IPP_TAG_NAME) : nullptr; a;
+         a = cups.ippFindNextAttribute(colas.get(), "printer-name", IPP_TAG_NAME))
+        r.colas.emplace_back(cups.ippGetString(a, 0, nullptr));
 
     // libcups knows where the user's default is kept; with no name it asks this
     // connection only, and finds nothing when the default names a queue that is not there.
     if (!r.colas.empty()) {
-        if (cups_dest_t* d = cupsGetNamedDest(http.get(), nullptr, nullptr)) {
+        if (cups_dest_t* d = cups.cupsGetNamedDest(http.get(), nullptr, nullptr)) {
             r.predeterminada = d->name;
-            cupsFreeDests(1, d);
+            cups.cupsFreeDests(1, d);
         } else if (plazo.Vencido()) {
             r.respuesta = Respuesta::SinRespuesta;
             return r;
@@ -105,54 +178,56 @@ Entrega EntregarTrabajo(const std::string& cola, const QByteArray& pdf, const st
     Conexion http = Conectar(plazo, r.respuesta);
     if (!http)
         return r;
+    const BibliotecaCups& cups = Cups();
 
     // A stopped queue would take the job and keep it until someone starts it again.
-    ipp_t* pedido = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, UriDeCola(cola).c_str());
+    ipp_t* pedido = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, UriDeCola(cola).c_str());
     static const char* const atributos[] = {"printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, atributos);
-    const Ipp estado(cupsDoRequest(http.get(), pedido, "/"));
-    if (!estado || ippGetStatusCode(estado.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    cups.ippAddStrings(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, atributos);
+    const Ipp estado(cups.cupsDoRequest(http.get(), pedido, "/"));
+    if (!estado || cups.ippGetStatusCode(estado.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
         r.respuesta = Fallo(plazo);
-        r.motivo = cupsLastErrorString();
+        r.motivo = cups.cupsLastErrorString();
         return r;
     }
-    ipp_attribute_t* parada = ippFindAttribute(estado.get(), "printer-state", IPP_TAG_ENUM);
-    ipp_attribute_t* acepta = ippFindAttribute(estado.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if ((parada && ippGetInteger(parada, 0) == IPP_PSTATE_STOPPED) || (acepta && !ippGetBoolean(acepta, 0))) {
+    ipp_attribute_t* parada = cups.ippFindAttribute(estado.get(), "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* acepta = cups.ippFindAttribute(estado.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if ((parada && cups.ippGetInteger(parada, 0) == IPP_PSTATE_STOPPED) || (acepta && !cups.ippGetBoolean(acepta, 0))) {
         r.respuesta = Respuesta::Rechazado;
-        r.motivo = parada && ippGetInteger(parada, 0) == IPP_PSTATE_STOPPED ? "printer stopped" : "not accepting jobs";
+        r.motivo =
+            parada && cups.ippGetInteger(parada, 0) == IPP_PSTATE_STOPPED ? "printer stopped" : "not accepting jobs";
         return r;
     }
 
     cups_option_t* opciones = nullptr;
     int n = 0;
     // The page is A4 and placed from the paper's edge: it is printed as it is, not fitted.
-    n = cupsAddOption("media", "A4", n, &opciones);
-    n = cupsAddOption("print-scaling", "none", n, &opciones);
+    n = cups.cupsAddOption("media", "A4", n, &opciones);
+    n = cups.cupsAddOption("print-scaling", "none", n, &opciones);
     if (copias > 1)
-        n = cupsAddIntegerOption("copies", copias, n, &opciones);
-    r.trabajo = cupsCreateJob(http.get(), cola.c_str(), titulo.c_str(), n, opciones);
-    cupsFreeOptions(n, opciones);
+        n = cups.cupsAddIntegerOption("copies", copias, n, &opciones);
+    r.trabajo = cups.cupsCreateJob(http.get(), cola.c_str(), titulo.c_str(), n, opciones);
+    cups.cupsFreeOptions(n, opciones);
     if (r.trabajo == 0) {
         r.respuesta = Fallo(plazo);
-        r.motivo = cupsLastErrorString();
+        r.motivo = cups.cupsLastErrorString();
         return r;
     }
     bool entregado = false;
-    if (cupsStartDocument(http.get(), cola.c_str(), r.trabajo, titulo.c_str(), CUPS_FORMAT_PDF, 1)
+    if (cups.cupsStartDocument(http.get(), cola.c_str(), r.trabajo, titulo.c_str(), CUPS_FORMAT_PDF, 1)
         == HTTP_STATUS_CONTINUE) {
         const bool escrito =
-            cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+            cups.cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
         // The server's answer to the document is read even after a failed write.
-        entregado = cupsFinishDocument(http.get(), cola.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE && escrito;
+        entregado = cups.cupsFinishDocument(http.get(), cola.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE && escrito;
     }
     if (!entregado) {
         r.respuesta = Fallo(plazo);
-        r.motivo = cupsLastErrorString();
+        r.motivo = cups.cupsLastErrorString();
         // What was created of the job goes, rather than wait in the queue for a document.
         if (!plazo.Vencido())
-            cupsCancelJob2(http.get(), cola.c_str(), r.trabajo, 1);
+            cups.cupsCancelJob2(http.get(), cola.c_str(), r.trabajo, 1);
         r.trabajo = 0;
         return r;
     }

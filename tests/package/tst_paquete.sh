@@ -20,6 +20,7 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 [ "$(campo Package)" = tirobel ] || fallar "Package"
 [ "$(campo Version)" = 1.0 ] || fallar "Version"
 campo Depends | grep -q 'libqt6widgets6' || fallar "no Qt dependency computed"
+campo Depends | grep -q 'libcups2' || fallar "no libcups2 dependency: printing loads it at run time"
 campo Maintainer | grep -Eq '^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+>$' || fallar "Maintainer is not 'Name <address>': $(campo Maintainer)"
 ! dpkg-deb -f "$deb" Description | grep -n '^ *;' || fallar "a description line begins with ';'"
 
