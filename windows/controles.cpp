@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 using namespace modPlataforma;
 
@@ -91,14 +92,13 @@ void Etiqueta::setCaption(const QString& texto, const QString& mostrado)
     encajar();
 }
 
-bool Etiqueta::cabe(const QFont& fuente) const
+qreal Etiqueta::exceso(const QFont& fuente) const
 {
     const QFontMetricsF fm(fuente);
-    const qreal ancho = contentsRect().width() - 2 * margin();
-    for (const QString& linea : text().split(u'\n'))
-        if (fm.horizontalAdvance(linea) > ancho)
-            return false;
-    return true;
+    qreal linea = 0;
+    for (const QString& texto : text().split(u'\n'))
+        linea = std::max(linea, fm.horizontalAdvance(texto));
+    return linea / (contentsRect().width() - 2 * margin());
 }
 
 void Etiqueta::encajar()
@@ -106,9 +106,17 @@ void Etiqueta::encajar()
     if (!bolEncajar || encajando)
         return;
     QFont fuente = fuentePedida;
-    // Not every step is narrower: a condensed face of the family may take over.
-    for (int ancho = 100; !cabe(fuente) && ancho > AnchoMinimo; --ancho)
-        fuente.setStretch(ancho - 1);
+    const qreal porUno = exceso(fuente);
+    if (porUno > 1) {
+        // The letters narrow about in proportion to the stretch, so the search starts
+        // where that says the text just fits: each stretch tried is a font engine of its
+        // own, and a handful of them would be a good part of the program's start.
+        int ancho = std::clamp(static_cast<int>(100 / porUno), AnchoMinimo, 99);
+        fuente.setStretch(ancho);
+        // Not every step is narrower: a condensed face of the family may take over.
+        while (exceso(fuente) > 1 && ancho > AnchoMinimo)
+            fuente.setStretch(--ancho);
+    }
     encajando = true;
     setFont(fuente);
     encajando = false;

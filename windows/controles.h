@@ -49,7 +49,8 @@ protected:
 private:
     void ajustarTamano();
     void encajar();
-    bool cabe(const QFont& fuente) const;
+    // How many times its box the widest line of the caption is in this font.
+    qreal exceso(const QFont& fuente) const;
     QString caption;
     bool autoSize = false;
     bool pulsada = false;
