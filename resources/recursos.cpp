@@ -12,7 +12,11 @@ namespace modRecursos {
 
 namespace {
 
-constexpr int intTamañosIcono[] = {16, 32, 48, 64, 128, 256};
+// The window icon's sizes: what a window manager draws in title bars, task bars and
+// switchers, at scale 1 and 2. Larger pictures come from the icon theme the package
+// installs; in the window icon every size is decoded and sent to the X server with
+// every window, 256 x 256 alone being most of a start's icon work.
+constexpr int intLadosIcono[] = {16, 32, 48, 64};
 
 // A picture stored with the program, read in the format it is stored in. Left to
 // guess, Qt's reader first loads every image plugin on the system (SVG, JPEG, GIF,
@@ -25,10 +29,10 @@ QImage Leer(const QString& ruta, const char* formato)
 }
 
 // The window icon, its sizes decoded when a size is first asked for: a QIcon decodes
-// every file it is given at once, 256 x 256 included, before the first window shows.
-// A size asked for is drawn by a QIcon that holds the one file a QIcon holding all six
-// would draw it from (the smallest at least as large, else the largest), so every
-// pixmap, mode and scale is the one that icon gives.
+// every file it is given at once, before the first window shows. A size asked for is
+// drawn by a QIcon that holds the one file a QIcon holding all of them would draw it
+// from (the smallest at least as large, else the largest), so every pixmap, mode and
+// scale is the one that icon gives.
 class MotorIcono : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new MotorIcono(*this); }
@@ -38,7 +42,7 @@ public:
     {
         QList<QSize> tamaños;
         if (modo == QIcon::Normal && estado == QIcon::Off)
-            for (int lado : intTamañosIcono)
+            for (int lado : intLadosIcono)
                 tamaños << QSize(lado, lado);
         return tamaños;
     }
@@ -68,14 +72,14 @@ public:
     }
 
 private:
-    // The side of the file a QIcon with all six would take for a pixmap of this size.
+    // The side of the file a QIcon with all of them would take for a pixmap of this size.
     static int Lado(const QSize& tam)
     {
         const qint64 area = qint64(tam.width()) * tam.height();
-        for (int lado : intTamañosIcono)
+        for (int lado : intLadosIcono)
             if (qint64(lado) * lado >= area)
                 return lado;
-        return intTamañosIcono[std::size(intTamañosIcono) - 1];
+        return intLadosIcono[std::size(intLadosIcono) - 1];
     }
 
     QIcon& Icono(const QSize& tam)

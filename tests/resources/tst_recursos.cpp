@@ -53,8 +53,8 @@ private slots:
     void imagenesPng();
     void iconoPrograma_data();
     void iconoPrograma();
-    void iconoComoElDeSeisArchivos_data();
-    void iconoComoElDeSeisArchivos();
+    void iconoComoElDeSusArchivos_data();
+    void iconoComoElDeSusArchivos();
     void imagenIcono();
     void iconoSvg();
     void puntoActivoDelCursor();
@@ -151,8 +151,12 @@ void PruebaRecursos::imagenesPng_data()
     QTest::addColumn<QString>("ruta");
     QTest::addColumn<int>("lado");
     QTest::newRow("cursor") << QStringLiteral(":/cursor/mano.png") << 32;
-    for (int lado : {16, 32, 48, 64, 128, 256})
+    for (int lado : {16, 32, 48, 64})
         QTest::addRow("icono %d", lado) << QStringLiteral(":/icono/tirobel-%1.png").arg(lado) << lado;
+    // The larger ones only go to the desktop's icon theme.
+    for (int lado : {128, 256})
+        QTest::addRow("icono %d del tema", lado)
+            << QStringLiteral(TIROBEL_CARPETA_RECURSOS "/icono/tirobel-%1.png").arg(lado) << lado;
 }
 
 void PruebaRecursos::imagenesPng()
@@ -171,7 +175,7 @@ void PruebaRecursos::imagenesPng()
 void PruebaRecursos::iconoPrograma_data()
 {
     QTest::addColumn<int>("lado");
-    for (int lado : {16, 32, 48, 64, 128, 256})
+    for (int lado : {16, 32, 48, 64})
         QTest::addRow("%d px", lado) << lado;
 }
 
@@ -189,7 +193,7 @@ void PruebaRecursos::iconoPrograma()
     QVERIFY(obtenida == esperada);
 }
 
-void PruebaRecursos::iconoComoElDeSeisArchivos_data()
+void PruebaRecursos::iconoComoElDeSusArchivos_data()
 {
     QTest::addColumn<QSize>("tam");
     QTest::addColumn<qreal>("escala");
@@ -201,22 +205,22 @@ void PruebaRecursos::iconoComoElDeSeisArchivos_data()
                 QTest::addRow("%dx%d a %.1f, modo %d", t.width(), t.height(), escala, modo) << t << escala << modo;
 }
 
-// The icon decodes its sizes only when asked for, but gives what a QIcon given the six
+// The icon decodes its sizes only when asked for, but gives what a QIcon given its
 // files gives, whatever the size, screen scale and mode asked for.
-void PruebaRecursos::iconoComoElDeSeisArchivos()
+void PruebaRecursos::iconoComoElDeSusArchivos()
 {
     QFETCH(QSize, tam);
     QFETCH(qreal, escala);
     QFETCH(int, modo);
-    QIcon seis;
-    for (int lado : {16, 32, 48, 64, 128, 256})
-        seis.addFile(QStringLiteral(":/icono/tirobel-%1.png").arg(lado), QSize(lado, lado));
+    QIcon todos;
+    for (int lado : {16, 32, 48, 64})
+        todos.addFile(QStringLiteral(":/icono/tirobel-%1.png").arg(lado), QSize(lado, lado));
     const QIcon icono = modRecursos::IconoPrograma();
     const auto m = QIcon::Mode(modo);
     for (auto estado : {QIcon::Off, QIcon::On}) {
-        QCOMPARE(icono.availableSizes(m, estado), seis.availableSizes(m, estado));
-        QCOMPARE(icono.actualSize(tam, m, estado), seis.actualSize(tam, m, estado));
-        const QPixmap esperada = seis.pixmap(tam, escala, m, estado), obtenida = icono.pixmap(tam, escala, m, estado);
+        QCOMPARE(icono.availableSizes(m, estado), todos.availableSizes(m, estado));
+        QCOMPARE(icono.actualSize(tam, m, estado), todos.actualSize(tam, m, estado));
+        const QPixmap esperada = todos.pixmap(tam, escala, m, estado), obtenida = icono.pixmap(tam, escala, m, estado);
         QCOMPARE(obtenida.size(), esperada.size());
         QCOMPARE(obtenida.devicePixelRatio(), esperada.devicePixelRatio());
         QVERIFY(obtenida.toImage().convertToFormat(QImage::Format_ARGB32)
@@ -231,7 +235,7 @@ void PruebaRecursos::iconoComoElDeSeisArchivos()
         i.paint(&p, QRect(QPoint(2, 3), tam.boundedTo(QSize(60, 60))), Qt::AlignCenter, m);
         return caja;
     };
-    QVERIFY(pintar(icono) == pintar(seis));
+    QVERIFY(pintar(icono) == pintar(todos));
 }
 
 void PruebaRecursos::imagenIcono()
