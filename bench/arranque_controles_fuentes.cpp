@@ -1,16 +1,28 @@
-// Not a floor of a target: the window of 45 controls, in a program linked with libcups
-// as Tirobel is, to show what that library and its own dependencies cost at start.
+// Not a floor of a target: the window of 45 controls, with their texts in the fonts the
+// main window shows at start instead of one: the stand-ins of the four design fonts
+// and the two captions narrowed to fit their boxes. Each font is an engine that Qt sets
+// up with fontconfig, and that set-up, not the program, is what the floor of one font
+// does not pay.
 #include "bench/primer_cuadro.h"
+#include "platform/plataforma.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <cups/cups.h>
 
 int main(int, char* argv[])
 {
     int argcQt = 1;
     QApplication app(argcQt, argv);
+    QList<QFont> fuentes = {
+        modPlataforma::Fuente(QStringLiteral("Verdana"), 9.75, true),
+        modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), 9.75),
+        modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), 8.25, true),
+        modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), 9.75, true),
+    };
+    fuentes << fuentes[0] << fuentes[2];
+    fuentes[4].setStretch(97);
+    fuentes[5].setStretch(99);
     QWidget ventana;
     ventana.setWindowTitle(QStringLiteral("Ventana con controles"));
     ventana.setFixedSize(480, 422);
@@ -21,10 +33,9 @@ int main(int, char* argv[])
             control = new QLabel(QStringLiteral("Etiqueta número %1").arg(i), &ventana);
         else
             control = new QLineEdit(QStringLiteral("Texto %1 del cuadro").arg(i), &ventana);
+        control->setFont(fuentes[i % fuentes.size()]);
         control->setGeometry(sitio);
     }
-    // Called, so that the library is linked in; it only reads the environment.
-    ventana.setProperty("servidor", QString::fromUtf8(cupsServer()));
     AlPrimerCuadro();
     ventana.show();
     return app.exec();

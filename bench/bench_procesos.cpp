@@ -5,8 +5,8 @@
 //             45 labels and line edits;
 //   the largest sheet: peak memory and drawing time of a process that draws it with
 //             command 1 against one that paints the same picture with plain Qt;
-//   and, as diagnostics, the empty window with one word in it and the 45 controls in a
-//             program linked with libcups, as the program is.
+//   and, as diagnostics, the empty window with one word in it and the 45 controls in
+//             the fonts the main window shows.
 // Rounds run the programs of a group one after the other, in an order that turns every
 // round, so that a shared machine's drift falls on all of them alike; every ratio is
 // taken within a round, and the table gives its median, min and max over the rounds.
@@ -204,7 +204,7 @@ int main(int argc, char** argv)
 
     Grupo arranque{
         "Arranque",
-        {"arranque_vacia", "arranque_controles", "arranque_tirobel", "arranque_texto", "arranque_controles_cups"},
+        {"arranque_vacia", "arranque_controles", "arranque_tirobel", "arranque_texto", "arranque_controles_fuentes"},
         {}};
     Grupo hoja{"Hoja mayor", {"hoja_mayor_suelo", "hoja_mayor_tirobel"}, {}};
     Correr(arranque, carpeta, rondas);
@@ -226,13 +226,13 @@ int main(int argc, char** argv)
     Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_vacia", &Medida::cuadroMs, 1.25);
     Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles", &Medida::cuadroMs, 1.1);
     Razon("pico RSS", arranque, "arranque_tirobel", "arranque_vacia", &Medida::picoMiB, 1.2);
-    // What any Qt program pays for its first text, and for linking libcups.
+    // What any Qt program pays for its first text, and for the fonts of the main window.
     Razon("primer cuadro", arranque, "arranque_texto", "arranque_vacia", &Medida::cuadroMs, 0);
     Razon("pico RSS", arranque, "arranque_texto", "arranque_vacia", &Medida::picoMiB, 0);
-    Razon("primer cuadro", arranque, "arranque_controles_cups", "arranque_controles", &Medida::cuadroMs, 0);
-    Razon("pico RSS", arranque, "arranque_controles_cups", "arranque_controles", &Medida::picoMiB, 0);
-    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles_cups", &Medida::cuadroMs, 0);
-    Razon("pico RSS", arranque, "arranque_tirobel", "arranque_controles_cups", &Medida::picoMiB, 0);
+    Razon("primer cuadro", arranque, "arranque_controles_fuentes", "arranque_controles", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, "arranque_controles_fuentes", "arranque_controles", &Medida::picoMiB, 0);
+    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles_fuentes", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, "arranque_tirobel", "arranque_controles_fuentes", &Medida::picoMiB, 0);
     Razon("pico RSS", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::picoMiB, 1.3);
     Razon("dibujo", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::dibujoMs, 2);
     return 0;
