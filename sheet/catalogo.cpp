@@ -1,5 +1,7 @@
 #include "sheet/catalogo.h"
 
+#include <QFile>
+#include <QHash>
 #include <QResource>
 #include <algorithm>
 #include <iterator>
@@ -71,6 +73,67 @@ QString Unir(const QString& silabas, QChar entre, F texto)
     return resultado;
 }
 
+// Reads the path of one outline line: M and L take a point, C three; numbers are
+// separated by a blank or by the next command. False when anything else is there.
+bool LeerTrazo(const QByteArray& texto, QPainterPath& trazo)
+{
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    auto numero = [&](double& v) {
+        while (i < n && texto[i] == ' ')
+            ++i;
+        const qsizetype inicio = i;
+        while (i < n && (texto[i] == '-' || texto[i] == '.' || (texto[i] >= '0' && texto[i] <= '9')))
+            ++i;
+        bool ok = false;
+        v = texto.mid(inicio, i - inicio).toDouble(&ok);  // C locale, whatever the user's
+        return ok;
+    };
+    double p[6];
+    while (i < n) {
+        const char orden = texto[i++];
+        const int cuantos = orden == 'C' ? 6 : 2;
+        if ((orden != 'M' && orden != 'L' && orden != 'C') || (orden != 'M' && trazo.elementCount() == 0))
+            return false;
+        for (int k = 0; k < cuantos; ++k)
+            if (!numero(p[k]))
+                return false;
+        if (orden == 'M')
+            trazo.moveTo(p[0], p[1]);
+        else if (orden == 'L')
+            trazo.lineTo(p[0], p[1]);
+        else
+            trazo.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+    }
+    return trazo.elementCount() > 0;
+}
+
+// The outlines file, read once: "NAME WIDTH PATH" a line, # for comments. A line that
+// does not read leaves its glyph out, and loading it then fails.
+QHash<QString, Contorno> LeerContornos()
+{
+    QHash<QString, Contorno> contornos;
+    QFile archivo(QStringLiteral(":/glifos-alta/trazos.txt"));
+    if (!archivo.open(QIODevice::ReadOnly))
+        return contornos;
+    while (!archivo.atEnd()) {
+        const QByteArray linea = archivo.readLine().trimmed();
+        if (linea.isEmpty() || linea.startsWith('#'))
+            continue;
+        const qsizetype primero = linea.indexOf(' ');
+        const qsizetype segundo = linea.indexOf(' ', primero + 1);
+        if (primero <= 0 || segundo < 0)
+            continue;
+        const QString nombre = QString::fromLatin1(linea.left(primero));
+        const int ancho = linea.mid(primero + 1, segundo - primero - 1).toInt();
+        Contorno c{QSize(ancho, 40), QPainterPath()};
+        c.trazo.setFillRule(Qt::OddEvenFill);
+        if (EsNombreDeGlifo(nombre) && (ancho == 40 || ancho == 60) && LeerTrazo(linea.mid(segundo + 1), c.trazo))
+            contornos.insert(nombre, c);
+    }
+    return contornos;
+}
+
 }  // namespace
 
 QString KatakanaDe(QStringView silaba)
@@ -137,6 +200,25 @@ QImage CargarGlifo(const QString& nombre)
         for (qint32 x = 0; x < ancho; ++x)
             destino[x] = paleta[origen[x]];
     }
+    return glifo;
+}
+
+Contorno CargarContorno(const QString& nombre)
+{
+    static const QHash<QString, Contorno> contornos = LeerContornos();
+    const auto c = EsNombreDeGlifo(nombre) ? contornos.constFind(nombre) : contornos.cend();
+    if (c == contornos.cend())
+        throw GlifoInexistente(nombre);
+    return *c;
+}
+
+QImage CargarGlifoGrande(const QString& nombre)
+{
+    if (!EsNombreDeGlifo(nombre))
+        throw GlifoInexistente(nombre);
+    const QImage glifo(QStringLiteral(":/glifos-alta/x4/%1.png").arg(nombre), "PNG");
+    if (glifo.isNull())
+        throw GlifoInexistente(nombre);
     return glifo;
 }
 

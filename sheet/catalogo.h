@@ -1,6 +1,7 @@
 #pragma once
 // The 81 katakana pictures, compiled into the program and found by syllable name.
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 #include <stdexcept>
 
@@ -14,6 +15,21 @@ public:
 // Loads the glyph named by a syllable (KA, SHI, NYU) at its natural size
 // (40 x 40 or 60 x 40 pixels). Throws GlifoInexistente for any other name.
 QImage CargarGlifo(const QString& nombre);
+
+// A glyph's outline: the shapes its picture was filled from, in that picture's pixels
+// (y down, filled even-odd), and the picture's size. Drawn at one unit a pixel it lies
+// where the picture's ink lies; drawn larger it stays sharp. Throws GlifoInexistente
+// for the names CargarGlifo refuses.
+struct Contorno {
+    QSize tamano;  // 40 x 40 or 60 x 40
+    QPainterPath trazo;
+};
+Contorno CargarContorno(const QString& nombre);
+
+// The glyph drawn from its outline at four times the pixels of its picture (160 x 160 or
+// 240 x 160), with every grey level. Throws GlifoInexistente as CargarGlifo does.
+constexpr int EscalaGlifoGrande = 4;
+QImage CargarGlifoGrande(const QString& nombre);
 
 // The katakana a glyph shows (ヒュ for HU), as its code points; empty for a name
 // without a glyph.

@@ -1,4 +1,5 @@
-// Loading glyphs by syllable name: every syllable of the table, and nothing else.
+// Loading glyphs by syllable name, as pictures, outlines and large pictures: every
+// syllable of the table, and nothing else.
 #include "sheet/catalogo.h"
 #include "tests/glyphs/glifos_esperados.h"
 
@@ -36,6 +37,11 @@ void PruebaCatalogo::cargaCadaSilabaConSuTamano()
     // The catalogue reads its bitmaps itself: pixel for pixel what Qt's reader reads.
     const QImage leida(QStringLiteral(":/glifos/%1.bmp").arg(nombre), "BMP");
     QVERIFY(glifo.convertToFormat(QImage::Format_RGB32) == leida.convertToFormat(QImage::Format_RGB32));
+    // Its outline and its large picture come with it, at the same size and four times it.
+    const modKatakana::Contorno contorno = modKatakana::CargarContorno(nombre);
+    QCOMPARE(contorno.tamano, tamano);
+    QVERIFY(QRectF(QPointF(0, 0), tamano).contains(contorno.trazo.boundingRect()));
+    QCOMPARE(modKatakana::CargarGlifoGrande(nombre).size(), tamano * modKatakana::EscalaGlifoGrande);
 }
 
 void PruebaCatalogo::rechazaLoQueNoEsUnaSilaba_data()
@@ -66,6 +72,8 @@ void PruebaCatalogo::rechazaLoQueNoEsUnaSilaba()
 {
     QFETCH(QString, nombre);
     QVERIFY_THROWS_EXCEPTION(modKatakana::GlifoInexistente, modKatakana::CargarGlifo(nombre));
+    QVERIFY_THROWS_EXCEPTION(modKatakana::GlifoInexistente, modKatakana::CargarContorno(nombre));
+    QVERIFY_THROWS_EXCEPTION(modKatakana::GlifoInexistente, modKatakana::CargarGlifoGrande(nombre));
 }
 
 void PruebaCatalogo::katakanaDeCadaGlifo_data()

@@ -1,6 +1,9 @@
 // Renders the 81 katakana glyphs of the sheet from Noto Sans CJK JP Bold
 // (Debian package fonts-noto-cjk, SIL Open Font Licence 1.1) and draws a
 // contact sheet of them at twice their size, with each name under its glyph.
+// Beside the pictures it keeps, for paper and dense screens, each glyph's outline
+// as placed in its picture (trazos.txt) and the glyph drawn at four times the
+// size (x4/<name>.png).
 //
 //   glifos <glyph folder> [<contact sheet.png>]
 //
@@ -41,6 +44,10 @@ const qreal anchoMaximoGrande = 26.0;
 const qreal escalaPequeña = 0.8;
 const quint32 ppmEstrecho = 2880;
 const quint32 ppmAncho = 3780;
+// The large pictures: four times the pixels, at four times 96 dpi, so that they
+// keep the glyphs' size on paper.
+const int escalaGrande = 4;
+const int ppmGrande = 4 * 3780;
 
 struct Glifo {
     const char* nombre;
@@ -86,23 +93,32 @@ uchar Cuantizar(int gris)
     return 255;
 }
 
-// Fills the outline in black, anti-aliased, onto a white grey-level picture.
-QImage Pintar(const QPainterPath& trazo, const QTransform& colocación, int ancho)
+// Fills the outline in black, anti-aliased, onto a white grey-level picture of
+// `escala` times the glyph's pixels; the glyph pictures keep four grey levels only.
+QImage Pintar(const QPainterPath& trazo, const QTransform& colocación, int ancho, int escala = 1)
 {
-    QImage capa(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    QImage capa(ancho * escala, alto * escala, QImage::Format_ARGB32_Premultiplied);
     capa.fill(Qt::white);
     {
         QPainter pintor(&capa);
         pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setTransform(colocación);
+        pintor.setTransform(colocación * QTransform::fromScale(escala, escala));
         pintor.fillPath(trazo, Qt::black);
     }
-    QImage grises(ancho, alto, QImage::Format_Grayscale8);
-    for (int y = 0; y < alto; ++y)
-        for (int x = 0; x < ancho; ++x)
-            grises.scanLine(y)[x] = Cuantizar(qRed(capa.pixel(x, y)));
+    QImage grises(capa.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < capa.height(); ++y)
+        for (int x = 0; x < capa.width(); ++x) {
+            const int gris = qRed(capa.pixel(x, y));
+            grises.scanLine(y)[x] = escala == 1 ? Cuantizar(gris) : uchar(gris);
+        }
     return grises;
 }
+
+// A glyph's picture and its outline in that picture's pixels.
+struct Dibujo {
+    QImage grises;
+    QPainterPath contorno;
+};
 
 // Large kana whose narrow glyph is also the left part of wide glyphs.
 bool EsKanaGrande(QChar kana)
@@ -118,7 +134,7 @@ bool EsKanaGrande(QChar kana)
 // One kana centred in the 40 x 40 box. The large kana of the wide glyphs are
 // narrowed if needed and pushed left so that all their ink lies in the first
 // 32 columns; the wide glyph then shows them whole.
-QImage GlifoEstrecho(const QRawFont& fuente, QChar kana)
+Dibujo GlifoEstrecho(const QRawFont& fuente, QChar kana)
 {
     const QPainterPath trazo = Trazo(fuente, kana);
     const QRectF tinta = trazo.boundingRect();
@@ -132,7 +148,7 @@ QImage GlifoEstrecho(const QRawFont& fuente, QChar kana)
     } else {
         colocación.translate(anchoEstrecho / 2.0 - tinta.center().x(), alto / 2.0 - tinta.center().y());
     }
-    return Pintar(trazo, colocación, anchoEstrecho);
+    return {Pintar(trazo, colocación, anchoEstrecho), colocación.map(trazo)};
 }
 
 int UltimaFilaConTinta(const QImage& grises)
@@ -146,17 +162,17 @@ int UltimaFilaConTinta(const QImage& grises)
 
 // The large kana's narrow glyph cut at column 32, and the small kana centred
 // in the columns after it, its ink ending on the large kana's bottom row.
-QImage GlifoAncho(const QRawFont& fuente, const QImage& grande, QChar pequeña)
+Dibujo GlifoAncho(const QRawFont& fuente, const Dibujo& grande, QChar pequeña)
 {
     QImage ancho(anchoAncho, alto, QImage::Format_Grayscale8);
     ancho.fill(255);
     for (int y = 0; y < alto; ++y)
-        std::copy_n(grande.constScanLine(y), columnasGrande, ancho.scanLine(y));
+        std::copy_n(grande.grises.constScanLine(y), columnasGrande, ancho.scanLine(y));
 
     const QPainterPath trazo = Trazo(fuente, pequeña);
     const QRectF tinta = trazo.boundingRect();
     const qreal centro = (columnasGrande + anchoAncho - 1) / 2.0;
-    const qreal fondo = UltimaFilaConTinta(grande) + 1.0;
+    const qreal fondo = UltimaFilaConTinta(grande.grises) + 1.0;
     QTransform colocación;
     colocación.translate(centro, fondo);
     colocación.scale(escalaPequeña, escalaPequeña);
@@ -165,7 +181,15 @@ QImage GlifoAncho(const QRawFont& fuente, const QImage& grande, QChar pequeña)
     for (int y = 0; y < alto; ++y)
         for (int x = columnasGrande; x < anchoAncho; ++x)
             ancho.scanLine(y)[x] = capa.constScanLine(y)[x];
-    return ancho;
+
+    // The outline is both kana as placed: the cut drops nothing of either.
+    const QPainterPath contornoPequeña = colocación.map(trazo);
+    if (grande.contorno.boundingRect().right() > columnasGrande
+        || contornoPequeña.boundingRect().left() < columnasGrande)
+        Fallar(QStringLiteral("U+%1 crosses column %2").arg(pequeña.unicode(), 4, 16, QChar('0')).arg(columnasGrande));
+    QPainterPath contorno = grande.contorno;
+    contorno.addPath(contornoPequeña);
+    return {ancho, contorno};
 }
 
 // Uncompressed 8-bit BMP with a grey ramp for palette, so that each pixel's
@@ -251,6 +275,82 @@ void GuardarMuestrario(const QRawFont& fuente, const QHash<QString, QImage>& gli
         Fallar(QStringLiteral("cannot write %1").arg(ruta));
 }
 
+// A coordinate to the hundredth of a pixel, without trailing zeros.
+QString Numero(qreal v)
+{
+    QString texto = QString::number(v, 'f', 2);
+    while (texto.endsWith(u'0'))
+        texto.chop(1);
+    if (texto.endsWith(u'.'))
+        texto.chop(1);
+    return texto == QLatin1String("-0") ? QStringLiteral("0") : texto;
+}
+
+// The outline in the few commands of an SVG path: M, L and C with absolute coordinates.
+QString TextoDeContorno(const QPainterPath& contorno)
+{
+    QString texto;
+    for (int i = 0; i < contorno.elementCount(); ++i) {
+        const QPainterPath::Element e = contorno.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            texto += u'M';
+            break;
+        case QPainterPath::LineToElement:
+            texto += u'L';
+            break;
+        case QPainterPath::CurveToElement:
+            texto += u'C';
+            break;
+        case QPainterPath::CurveToDataElement:
+            texto += u' ';
+            break;
+        }
+        texto += Numero(e.x) + u' ' + Numero(e.y);
+    }
+    return texto;
+}
+
+void GuardarTexto(const QString& texto, const QString& ruta)
+{
+    const QByteArray bytes = texto.toUtf8();
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
+        Fallar(QStringLiteral("cannot write %1").arg(ruta));
+}
+
+void GuardarContornos(const QHash<QString, Dibujo>& glifos, const QString& ruta)
+{
+    QString texto =
+        QStringLiteral("# Outlines of the katakana glyphs, written by tools/glifos from Noto Sans CJK JP Bold\n"
+                       "# with the placement of the pictures beside this file. One glyph a line:\n"
+                       "#   NAME WIDTH PATH\n"
+                       "# WIDTH is the picture's width in pixels (its height is 40). PATH is in that picture's\n"
+                       "# pixels, y down: M x y starts a closed shape, L x y draws a line to a point and\n"
+                       "# C x1 y1 x2 y2 x y a cubic curve; the shapes are filled by the even-odd rule.\n");
+    for (const Glifo& g : tabla) {
+        const Dibujo& d = glifos[QString::fromLatin1(g.nombre)];
+        if (d.contorno.fillRule() != Qt::OddEvenFill)
+            Fallar(QStringLiteral("the outline of %1 is not filled even-odd").arg(g.nombre));
+        texto += QStringLiteral("%1 %2 %3\n")
+                     .arg(QString::fromLatin1(g.nombre))
+                     .arg(d.grises.width())
+                     .arg(TextoDeContorno(d.contorno));
+    }
+    GuardarTexto(texto, ruta);
+}
+
+// The glyph drawn from its outline at four times its size, with all of its grey levels.
+void GuardarGrande(const Dibujo& d, const QString& ruta)
+{
+    QImage grande = Pintar(d.contorno, QTransform(), d.grises.width(), escalaGrande);
+    grande.setDotsPerMeterX(ppmGrande);
+    grande.setDotsPerMeterY(ppmGrande);
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly) || !grande.save(&archivo, "PNG", 0) || !archivo.commit())
+        Fallar(QStringLiteral("cannot write %1").arg(ruta));
+}
+
 void Generar(const QString& carpetaGlifos, const QString& muestrario)
 {
     const QRawFont fuente(QString::fromLatin1(rutaFuente), tamañoEm, QFont::PreferNoHinting);
@@ -260,10 +360,12 @@ void Generar(const QString& carpetaGlifos, const QString& muestrario)
     const QDir carpeta(carpetaGlifos);
     if (!carpeta.exists())
         Fallar(QStringLiteral("no folder %1").arg(carpetaGlifos));
+    if (!carpeta.mkpath(QStringLiteral("x4")))
+        Fallar(QStringLiteral("cannot make %1").arg(carpeta.filePath(QStringLiteral("x4"))));
 
     // Narrow glyphs first: each wide one starts with its large kana's.
-    QHash<QString, QImage> glifos;
-    QHash<QChar, QImage> estrechos;
+    QHash<QString, Dibujo> glifos;
+    QHash<QChar, Dibujo> estrechos;
     for (const Glifo& g : tabla) {
         const QString kana = QString::fromUtf8(g.kana);
         if (kana.size() == 1) {
@@ -279,15 +381,19 @@ void Generar(const QString& carpetaGlifos, const QString& muestrario)
             glifos.insert(QString::fromLatin1(g.nombre), GlifoAncho(fuente, estrechos.value(kana.at(0)), kana.at(1)));
         }
     }
+    QHash<QString, QImage> imagenes;
     for (const Glifo& g : tabla) {
         const QString nombre = QString::fromLatin1(g.nombre);
-        const QImage glifo = glifos.value(nombre);
-        ComprobarMargen(glifo, g.nombre);
-        GuardarBmp(glifo, glifo.width() == anchoEstrecho ? ppmEstrecho : ppmAncho,
+        const Dibujo& d = glifos[nombre];
+        ComprobarMargen(d.grises, g.nombre);
+        GuardarBmp(d.grises, d.grises.width() == anchoEstrecho ? ppmEstrecho : ppmAncho,
                    carpeta.filePath(nombre + QLatin1String(".bmp")));
+        GuardarGrande(d, carpeta.filePath(QStringLiteral("x4/%1.png").arg(nombre)));
+        imagenes.insert(nombre, d.grises);
     }
+    GuardarContornos(glifos, carpeta.filePath(QStringLiteral("trazos.txt")));
     if (!muestrario.isEmpty())
-        GuardarMuestrario(fuente, glifos, muestrario);
+        GuardarMuestrario(fuente, imagenes, muestrario);
 }
 
 }  // namespace
