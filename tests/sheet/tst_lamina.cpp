@@ -1,0 +1,223 @@
+// The sheet painted again from its syllables: the layout of the drawing, its failures, and
+// the same picture as the canvas at one pixel a pixel and at four, from each glyph source.
+#include "sheet/catalogo.h"
+#include "sheet/lamina.h"
+#include "sheet/modKatakana.h"
+#include "tests/common/contestador.h"
+
+#include <QtTest>
+
+using modLamina::Glifos;
+using modLamina::Lamina;
+
+namespace {
+
+// Syllable strings written as they read: "·" ends a syllable, "␣" is a blank.
+QString S(const QString& texto)
+{
+    QString s = texto;
+    s.replace(QChar(u'·'), QChar(u'\0'));
+    s.replace(QChar(u'␣'), QChar(u' '));
+    return s;
+}
+
+// Each square of escala x escala pixels as its mean colour.
+QImage Reducir(const QImage& imagen, int escala)
+{
+    const QImage origen = imagen.convertToFormat(QImage::Format_RGB32);
+    QImage r(origen.size() / escala, QImage::Format_RGB32);
+    const int n = escala * escala;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            int rojo = 0, verde = 0, azul = 0;
+            for (int j = 0; j < escala; ++j)
+                for (int i = 0; i < escala; ++i) {
+                    const QRgb p = origen.pixel(x * escala + i, y * escala + j);
+                    rojo += qRed(p);
+                    verde += qGreen(p);
+                    azul += qBlue(p);
+                }
+            r.setPixel(x, y, qRgb((rojo + n / 2) / n, (verde + n / 2) / n, (azul + n / 2) / n));
+        }
+    return r;
+}
+
+// Pixels whose colour differs by more than `umbral` in some channel; all of them when
+// the sizes differ.
+qint64 Distintos(const QImage& a, const QImage& b, int umbral)
+{
+    if (a.size() != b.size())
+        return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
+    qint64 n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > umbral || std::abs(qGreen(p) - qGreen(q)) > umbral
+                 || std::abs(qBlue(p) - qBlue(q)) > umbral;
+        }
+    return n;
+}
+
+struct Colocado {
+    QString silaba;
+    int x, y;
+};
+
+}  // namespace
+Q_DECLARE_METATYPE(QList<Colocado>)
+
+class PruebaLamina : public QObject {
+    Q_OBJECT
+
+    // The canvas and the controls the drawing works on, bound as the main window binds them.
+    QWidget* ventana = nullptr;
+    CajaImagen* lienzo = nullptr;
+    QCheckBox* chk = nullptr;
+
+    // The canvas after drawing; null if the drawing failed.
+    QImage Dibujar(const QString& silabas, bool subtitulos)
+    {
+        chk->setChecked(subtitulos);
+        Contestador contestador;
+        modKatakana::DibujarNombre(silabas);
+        return contestador.cajas.isEmpty() ? lienzo->Image().convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ventana = new QWidget;
+        ventana->resize(480, 422);
+        auto* vista = new CajaImagen(ventana);
+        vista->setBorde(CajaImagen::Borde::Simple);
+        vista->Move(240, 2280, 4620, 3285);
+        lienzo = new CajaImagen(vista->Interior());
+        lienzo->setForeColor(0x008E008E);
+        lienzo->setFont(modPlataforma::Fuente(QStringLiteral("Times New Roman"), 14.25));
+        lienzo->setAutoRedraw(true);
+        auto* medir = new CajaImagen(ventana);
+        medir->setBorde(CajaImagen::Borde::Hundido);
+        medir->setAutoSize(true);
+        medir->setVisible(false);
+        chk = new QCheckBox(ventana);
+        modKatakana::Enlazar({lienzo, vista, medir, new QScrollBar(Qt::Horizontal, ventana),
+                              new QScrollBar(Qt::Vertical, ventana), chk, nullptr});
+        ventana->show();
+    }
+
+    void cleanupTestCase()
+    {
+        modKatakana::Enlazar({});
+        delete ventana;
+    }
+
+    void disposicion_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<QList<Colocado>>("glifos");  // twips
+        QTest::addColumn<QSizeF>("hoja");
+
+        QTest::newRow("ANA MARIA: two lines")
+            << S("A·NA·␣·MA·RI·A·")
+            << QList<Colocado>{{"A", 0, 0}, {"NA", 660, 0}, {"MA", 0, 1095}, {"RI", 660, 1095}, {"A", 1320, 1095}}
+            << QSizeF(1980, 2190);
+        QTest::newRow("CHA: one wide glyph") << S("CHA·") << QList<Colocado>{{"CHA", 0, 0}} << QSizeF(960, 1095);
+        QTest::newRow("HUAN: wide then narrow")
+            << S("HU·A·N·") << QList<Colocado>{{"HU", 0, 0}, {"A", 960, 0}, {"N", 1620, 0}} << QSizeF(2280, 1095);
+        QTest::newRow("empty string") << QString() << QList<Colocado>{} << QSizeF(0, 1095);
+        QTest::newRow("an empty syllable draws nothing")
+            << S("SA·RA··") << QList<Colocado>{{"SA", 0, 0}, {"RA", 660, 0}} << QSizeF(1320, 1095);
+        QTest::newRow("an empty line") << S("A·␣·␣·BE·") << QList<Colocado>{{"A", 0, 0}, {"BE", 0, 2190}}
+                                       << QSizeF(660, 3285);
+        QTest::newRow("the longest line sets the width")
+            << S("KA·␣·BO·HU·") << QList<Colocado>{{"KA", 0, 0}, {"BO", 0, 1095}, {"HU", 660, 1095}}
+            << QSizeF(1620, 2190);
+        QList<Colocado> columna;
+        for (int linea = 0; linea < 30; ++linea)
+            columna.append({"A", 0, linea * 1095});
+        QTest::newRow("30 lines") << S("A·" + QString("␣·A·").repeated(29)) << columna << QSizeF(660, 30 * 1095);
+    }
+
+    void disposicion()
+    {
+        QFETCH(QString, silabas);
+        QFETCH(QList<Colocado>, glifos);
+        QFETCH(QSizeF, hoja);
+        const std::optional<Lamina> l = Lamina::Disponer(silabas, true);
+        QVERIFY(l);
+        QCOMPARE(QSizeF(l->Ancho(), l->Alto()), hoja);
+        QCOMPARE(l->Pixeles(), (hoja / 15).toSize());
+        QCOMPARE(l->Glifos().size(), glifos.size());
+        for (int i = 0; i < glifos.size(); ++i) {
+            const modLamina::GlifoColocado& g = l->Glifos().at(i);
+            QCOMPARE(g.silaba, glifos[i].silaba);
+            QCOMPARE(QPoint(g.x, g.y), QPoint(glifos[i].x, glifos[i].y));
+            QCOMPARE(g.avance, modKatakana::KatakanaDe(g.silaba).size() == 1 ? 660 : 960);
+        }
+    }
+
+    void fallaComoElDibujo_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::newRow("SI has no glyph") << S("SA·SI·");
+        QTest::newRow("a 31st line") << S("A·" + QString("␣·").repeated(30));
+        QTest::newRow("KA without its separator") << QStringLiteral("KA");
+        QTest::newRow("the last syllable without separator") << S("A·NA·") + QStringLiteral("KA");
+    }
+
+    void fallaComoElDibujo()
+    {
+        QFETCH(QString, silabas);
+        QVERIFY(!Lamina::Disponer(silabas, true));
+        // The drawing fails on the same strings: the canvas is taken away.
+        Contestador contestador;
+        modKatakana::DibujarNombre(silabas);
+        QCOMPARE(contestador.cajas.size(), 1);
+        QCOMPARE(lienzo->Width(), 0.f);
+    }
+
+    void comoElLienzo_data()
+    {
+        QTest::addColumn<QString>("silabas");
+        QTest::addColumn<bool>("subtitulos");
+        const QString juanCarlos = S("HU·A·N·␣·KA·RU·RO·SU·");
+        const QString larga = S("GI·JE·RU·MO·␣·KO·N·SU·TA·N·TI·NO·␣·JO·RE·N·TE·␣·MA·RU·TO·RE·RU·");
+        QTest::newRow("Juan Carlos, subtitles") << juanCarlos << true;
+        QTest::newRow("Juan Carlos, no subtitles") << juanCarlos << false;
+        QTest::newRow("every wide glyph") << S("CHA·CHE·CHO·CHU·DU·␣·FA·FE·FI·FO·HU·␣·JA·JE·JO·JU·␣·NYA·NYE·NYI·"
+                                               "NYO·NYU·TI·TU·")
+                                          << true;
+        QTest::newRow("four lines, wider than the view") << larga << true;
+        QTest::newRow("empty line and empty syllable") << S("BO··␣·␣·PE·") << true;
+    }
+
+    // At its own pixels with the stored pictures it is the canvas pixel for pixel; at four
+    // times, from the large pictures or the outlines, it comes back to the canvas when
+    // scaled down, but for the shades of anti-aliasing.
+    void comoElLienzo()
+    {
+        QFETCH(QString, silabas);
+        QFETCH(bool, subtitulos);
+        const QImage lienzo = Dibujar(silabas, subtitulos);
+        QVERIFY(!lienzo.isNull());
+        const std::optional<Lamina> l = Lamina::Disponer(silabas, subtitulos);
+        QVERIFY(l);
+        QCOMPARE(l->Pixeles(), lienzo.size());
+
+        QCOMPARE(l->Imagen(1, Glifos::Dibujos), lienzo);
+
+        const qint64 tolerados = qint64(lienzo.width()) * lienzo.height() / 100;
+        for (Glifos fuente : {Glifos::Grandes, Glifos::Contornos}) {
+            const QImage x4 = l->Imagen(4, fuente);
+            QCOMPARE(x4.size(), lienzo.size() * 4);
+            const qint64 distintos = Distintos(Reducir(x4, 4), lienzo, 64);
+            QVERIFY2(distintos <= tolerados, qPrintable(QStringLiteral("%1 pixels differ, %2 allowed, glyphs from %3")
+                                                            .arg(distintos)
+                                                            .arg(tolerados)
+                                                            .arg(int(fuente))));
+        }
+    }
+};
+
+QTEST_MAIN(PruebaLamina)
+#include "tst_lamina.moc"
