@@ -74,7 +74,12 @@ case "${1:-}" in
     # the installed program and run once, above.
     compilar "$BUILD-asan" -DCMAKE_CXX_COMPILER=clang++ -DTIROBEL_WERROR=ON -DTIROBEL_SANITIZE=ON \
       -DTIROBEL_FUZZ=ON -DTIROBEL_BENCH=OFF -DTIROBEL_TOOLS=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    # intercept_tls_get_addr=0: clang 14's runtime takes some blocks of dynamic TLS for
+    # glibc 2.19's, reads a length from before them and LeakSanitizer's tracer then dies
+    # at exit (google/sanitizers#1322), reporting no leak; which blocks depends on where
+    # malloc puts them, so the crash comes and goes with unrelated changes.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       probar "$BUILD-asan" -LE integracion
     ;;
   package)
