@@ -14,7 +14,7 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Debian packages needed to build, run and test the program.
 PAQUETES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6ct
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6ct qt6-svg-dev
   libbenchmark-dev
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format
   fonts-liberation fonts-dejavu-core fontconfig

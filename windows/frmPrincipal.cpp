@@ -6,6 +6,7 @@
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmFonetica.h"
+#include "windows/menuHoja.h"
 #include "windows/teclado.h"
 
 #include <QApplication>
@@ -177,6 +178,7 @@ frmPrincipal::frmPrincipal(QWidget* padre)
     modKatakana::Enlazar({picDondeDibujar, picContenedor, picParaMedir, bdhPicContenedor, bdvPicContenedor,
                           chkSubtítulos, &modVarios::ActivarBotones});
     new modVarios::RatonBotones<frmPrincipal>(this);
+    new MenuHoja(this);
     txtNombre->installEventFilter(this);
     connect(txtNombre, &QLineEdit::textChanged, this, &frmPrincipal::txtNombre_Change);
     connect(chkSubtítulos, &QCheckBox::toggled, this, &frmPrincipal::chkSubtítulos_Click);

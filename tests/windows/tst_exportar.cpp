@@ -1,0 +1,704 @@
+// The sheet's context menu as a user meets it on the main window: how it opens, when its
+// commands are enabled, the name copied as text, and every file it saves, read back and
+// measured; what is left when a file cannot be written.
+#include "sheet/modKatakana.h"
+#include "tests/common/archivador.h"
+#include "tests/common/contestador.h"
+#include "tests/common/durante_dibujo.h"
+#include "windows/botones.h"
+#include "windows/exportar.h"
+#include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
+
+#include <QClipboard>
+#include <QDirIterator>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace modVarios;
+
+namespace {
+
+const QStringList strMenu = {QStringLiteral("Copiar como texto"), QStringLiteral("Copiar romaji"),
+                             QStringLiteral("Guardar imagen…")};
+
+// Guillermo Constantino Llorente Martorell: four lines, wider and taller than the view.
+const QString strNombreLargo = QStringLiteral("Guillermo Constantino Llorente Martorell");
+
+// Each square of escala x escala pixels as its mean colour.
+QImage Reducir(const QImage& imagen, int escala)
+{
+    const QImage origen = imagen.convertToFormat(QImage::Format_RGB32);
+    QImage r(origen.size() / escala, QImage::Format_RGB32);
+    const int n = escala * escala;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            int rojo = 0, verde = 0, azul = 0;
+            for (int j = 0; j < escala; ++j)
+                for (int i = 0; i < escala; ++i) {
+                    const QRgb p = origen.pixel(x * escala + i, y * escala + j);
+                    rojo += qRed(p);
+                    verde += qGreen(p);
+                    azul += qBlue(p);
+                }
+            r.setPixel(x, y, qRgb((rojo + n / 2) / n, (verde + n / 2) / n, (azul + n / 2) / n));
+        }
+    return r;
+}
+
+// Pixels whose colour differs by more than `umbral` in some channel; all when the sizes differ.
+qint64 Distintos(const QImage& a, const QImage& b, int umbral)
+{
+    if (a.size() != b.size())
+        return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            n += std::abs(qRed(p) - qRed(q)) > umbral || std::abs(qGreen(p) - qGreen(q)) > umbral
+                 || std::abs(qBlue(p) - qBlue(q)) > umbral;
+        }
+    return n;
+}
+
+// Box of the pixels darker than mid grey (the glyphs' strokes and the subtitles).
+QRect Tinta(const QImage& imagen)
+{
+    const QImage gris = imagen.convertToFormat(QImage::Format_Grayscale8);
+    QRect tinta;
+    for (int y = 0; y < gris.height(); ++y)
+        for (int x = 0; x < gris.width(); ++x)
+            if (gris.constScanLine(y)[x] < 128)
+                tinta |= QRect(x, y, 1, 1);
+    return tinta;
+}
+
+QString Ejecutar(const QString& programa, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// The elements of an SVG document by name, and the texts of its <text> elements.
+struct Svg {
+    QMap<QString, int> elementos;
+    QStringList textos;
+};
+
+Svg LeerSvg(const QByteArray& bytes)
+{
+    Svg svg;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        ++svg.elementos[xml.name().toString()];
+        if (xml.name() == QLatin1String("text"))
+            svg.textos << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    if (xml.hasError())
+        svg.elementos[QStringLiteral("error: ") + xml.errorString()] = 1;
+    return svg;
+}
+
+// A full disk, for this process only: files cannot grow past `bytes` until it is lifted.
+struct DiscoLleno {
+    rlimit antes{};
+    explicit DiscoLleno(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of ending us
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit ahora = antes;
+        ahora.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &ahora);
+    }
+    void Levantar() { setrlimit(RLIMIT_FSIZE, &antes); }
+    ~DiscoLleno() { Levantar(); }
+};
+
+}  // namespace
+
+class PruebaExportar : public QObject {
+    Q_OBJECT
+
+    frmPrincipal* f = nullptr;
+    QMenu* menu = nullptr;
+    QTemporaryDir carpeta;
+
+    // Names with accents cannot be typed by the test's keyboard: they are put in the box.
+    void Transcribir(const QString& nombre)
+    {
+        f->txtNombre->setText(nombre);
+        QTest::keyClick(f->txtNombre, Qt::Key_Return);
+    }
+
+    // A right click as the window system gives it, so that the toolkit makes a context
+    // menu event of its press; at `punto` of `control`.
+    void ClicDerecho(QWidget* control, QPoint punto)
+    {
+        const QPoint enVentana = control->mapTo(f, punto);
+        QTest::mousePress(f->windowHandle(), Qt::RightButton, {}, enVentana);
+        QTest::mouseRelease(f->windowHandle(), Qt::RightButton, {}, enVentana);
+    }
+
+    bool MenuAbierto() const { return QApplication::activePopupWidget() == menu && menu->isVisible(); }
+
+    QStringList Textos() const
+    {
+        QStringList t;
+        for (QAction* a : menu->actions())
+            t << a->text();
+        return t;
+    }
+
+    QList<bool> Activas() const
+    {
+        QList<bool> activas;
+        for (QAction* a : menu->actions())
+            activas << a->isEnabled();
+        return activas;
+    }
+
+    void AbrirConTeclado() { QTest::keyClick(f->picContenedor, Qt::Key_F10, Qt::ShiftModifier); }
+
+    // Clicks the menu's command `i` as a user does.
+    void Elegir(int i)
+    {
+        QAction* a = menu->actions().at(i);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    }
+
+    // Saves the sheet through the menu and the dialog, as type `filtro`, in `archivo`
+    // (a new file: the dialog would ask before replacing one).
+    void Guardar(const QString& archivo, int filtro)
+    {
+        QFile::remove(archivo);
+        AbrirConTeclado();
+        QVERIFY(MenuAbierto());
+        Archivador archivador(archivo, modExportar::FiltrosGuardar().at(filtro));
+        Elegir(2);
+        QCOMPARE(archivador.vistos.size(), 1);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(carpeta.isValid()); }
+
+    void init()
+    {
+        bytBotonPulsado = 0;
+        bolTranscribiendo = false;
+        f = new frmPrincipal;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        menu = f->findChild<QMenu*>(QStringLiteral("menuHoja"));
+        QVERIFY(menu);
+    }
+
+    void cleanup()
+    {
+        if (QWidget* abierto = QApplication::activePopupWidget())
+            abierto->close();
+        delete f;
+    }
+
+    void abrir_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("right click on the sheet") << "clic hoja" << true;
+        QTest::newRow("right click on the view, beside the sheet") << "clic vista" << true;
+        QTest::newRow("Menu key, the view focused") << "Menu vista" << true;
+        QTest::newRow("Menu key, the sheet focused") << "Menu hoja" << true;
+        QTest::newRow("Shift+F10, the view focused") << "Mayus+F10 vista" << true;
+        QTest::newRow("Shift+F10, the sheet focused") << "Mayus+F10 hoja" << true;
+        QTest::newRow("F10 alone") << "F10 vista" << false;
+        QTest::newRow("Ctrl+Menu") << "Ctrl+Menu vista" << false;
+        QTest::newRow("Menu key in the name box") << "Menu nombre" << false;
+        QTest::newRow("right click on the window") << "clic ventana" << false;
+    }
+
+    // The menu comes up once, in Spanish, with its commands enabled on a drawn sheet, and
+    // leaves the drawn buttons as they were.
+    void abrir()
+    {
+        QFETCH(QString, como);
+        QFETCH(bool, abre);
+        Transcribir(QStringLiteral("Juan"));  // 152 x 73 pixels, in a view of 306 x 217
+        int mostrado = 0;
+        connect(menu, &QMenu::aboutToShow, this, [&] { ++mostrado; });
+
+        QPoint esperado;
+        if (como == QLatin1String("clic hoja")) {
+            ClicDerecho(f->picDondeDibujar, QPoint(30, 20));
+            esperado = f->picDondeDibujar->mapToGlobal(QPoint(30, 20));
+        } else if (como == QLatin1String("clic vista")) {
+            ClicDerecho(f->picContenedor, QPoint(280, 200));
+            esperado = f->picContenedor->mapToGlobal(QPoint(280, 200));
+        } else if (como == QLatin1String("clic ventana")) {
+            ClicDerecho(f, QPoint(5, 5));
+        } else {
+            QWidget* foco = como.endsWith(QLatin1String("hoja"))    ? static_cast<QWidget*>(f->picDondeDibujar)
+                            : como.endsWith(QLatin1String("vista")) ? static_cast<QWidget*>(f->picContenedor)
+                                                                    : static_cast<QWidget*>(f->txtNombre);
+            foco->setFocus();
+            const Qt::Key tecla = como.contains(QLatin1String("F10")) ? Qt::Key_F10 : Qt::Key_Menu;
+            const Qt::KeyboardModifiers mods = como.startsWith(QLatin1String("Mayus"))  ? Qt::ShiftModifier
+                                               : como.startsWith(QLatin1String("Ctrl")) ? Qt::ControlModifier
+                                                                                        : Qt::NoModifier;
+            QTest::keyClick(foco, tecla, mods);
+            // Asked again while it is up (as X11 does for the Menu key): still the one menu.
+            QTest::keyClick(foco, tecla, mods);
+            esperado = f->picContenedor->mapToGlobal(QPoint(8, 8));
+        }
+        QCOMPARE(MenuAbierto(), abre);
+        QCOMPARE(mostrado, abre ? 1 : 0);
+        if (abre) {
+            QCOMPARE(Textos(), strMenu);
+            QCOMPARE(Activas(), QList<bool>({true, true, true}));
+            QCOMPARE(menu->pos(), esperado);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QVERIFY(!MenuAbierto());
+        }
+        QCOMPARE(int(bytBotonPulsado), 0);
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY2(!EstaHundido(f, i), qPrintable(QString::number(i)));
+        QCOMPARE(f->picDondeDibujar->Width(), 2280.f);
+    }
+
+    // A right press on the window's surface still works the drawn buttons, as designed.
+    void clicDerechoEnUnBoton()
+    {
+        f->txtNombre->setText(QStringLiteral("Juan"));
+        ClicDerecho(f->lblBotón[0], QPoint(10, 5));
+        QCOMPARE(f->picDondeDibujar->Width(), 2280.f);
+        QVERIFY(!MenuAbierto());
+        QCOMPARE(int(bytBotonPulsado), 0);
+    }
+
+    void soloConHoja_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<bool>("activo");
+        QTest::newRow("at start") << "" << false;
+        QTest::newRow("sheet drawn") << "Juan" << true;
+        QTest::newRow("redrawn without subtitles") << "Juan, sin subtítulos" << true;
+        QTest::newRow("name refused") << "Juan, rechazado" << false;
+        QTest::newRow("drawing failed: Salguero") << "Salguero" << false;
+        QTest::newRow("a sheet without glyphs: H") << "H" << false;
+        QTest::newRow("while drawing") << "durante" << false;
+    }
+
+    // Its commands are enabled only with a whole sheet in view, and a disabled one does nothing.
+    void soloConHoja()
+    {
+        QFETCH(QString, antes);
+        QFETCH(bool, activo);
+        Contestador contestador;
+        QList<bool> activas;
+        if (antes == QLatin1String("durante")) {
+            DuranteElDibujo(f, [&] {
+                AbrirConTeclado();
+                activas = Activas();
+                menu->close();
+            });
+            Transcribir(strNombreLargo);
+        } else if (!antes.isEmpty()) {
+            Transcribir(antes.section(u',', 0, 0));
+            if (antes.endsWith(QLatin1String("sin subtítulos")))
+                f->chkSubtítulos->click();
+            if (antes.endsWith(QLatin1String("rechazado"))) {
+                f->txtNombre->setText(QStringLiteral("Jean-Luc"));
+                QTest::keyClick(f->txtNombre, Qt::Key_Return);
+            }
+        }
+        if (activas.isEmpty()) {
+            AbrirConTeclado();
+            QVERIFY(MenuAbierto());
+            QCOMPARE(Textos(), strMenu);
+            activas = Activas();
+        }
+        QCOMPARE(activas, QList<bool>({activo, activo, activo}));
+        if (!activo && MenuAbierto()) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+            Elegir(0);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+        }
+    }
+
+    void copiar_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("katakana");
+        QTest::addColumn<QString>("romaji");
+        QTest::newRow("Juan Carlos") << "Juan Carlos"
+                                     << "ヒュアン・カルロス"
+                                     << "HUAN KARUROSU";
+        QTest::newRow("accents: José María") << "José María"
+                                             << "ホセ・マリア"
+                                             << "HOSE MARIA";
+        QTest::newRow("ñ: Iñaki Muñoz") << "Iñaki Muñoz"
+                                        << "イニャキ・ムニョス"
+                                        << "INYAKI MUNYOSU";
+        QTest::newRow("four words: María de los Ángeles") << "María de los Ángeles"
+                                                          << "マリア・デ・ロス・アンヘレス"
+                                                          << "MARIA DE ROSU ANHERESU";
+        QTest::newRow("runs of blanks: Pilar  García   López") << "Pilar  García   López"
+                                                               << "ピラル・ガルシア・ロペス"
+                                                               << "PIRARU GARUSHIA ROPESU";
+        const QString vocales = QStringLiteral("A E I O U");
+        QStringList katakana;
+        for (int i = 0; i < 6; ++i)
+            katakana << QStringLiteral("ア・エ・イ・オ・ウ");
+        QTest::newRow("the 30-line sheet")
+            << QStringList(6, vocales).join(u' ') << katakana.join(u'・') << QStringList(6, vocales).join(u' ');
+    }
+
+    // The clipboard then holds the text alone; COPIAR AL PORTAPAPELES still puts the picture alone.
+    void copiar()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, katakana);
+        QFETCH(QString, romaji);
+        Transcribir(nombre);
+        QVERIFY(f->chkSubtítulos->isEnabled());
+        QClipboard* portapapeles = QGuiApplication::clipboard();
+        const QStringList textos = {katakana, romaji};
+        for (int i = 0; i < 2; ++i) {
+            portapapeles->clear();
+            ClicDerecho(f->picDondeDibujar, QPoint(10, 10));
+            QVERIFY(MenuAbierto());
+            Elegir(i);
+            QVERIFY(!MenuAbierto());
+            QCOMPARE(portapapeles->text(), textos[i]);
+            QVERIFY(portapapeles->mimeData()->hasText());
+            QVERIFY(!portapapeles->mimeData()->hasImage());
+        }
+        QTest::mouseClick(f->lblBotón[3], Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(portapapeles->mimeData()->hasImage());
+        QVERIFY(!portapapeles->mimeData()->hasText());
+        QCOMPARE(portapapeles->image().convertToFormat(QImage::Format_RGB32),
+                 f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void dialogo()
+    {
+        Transcribir(QStringLiteral("Juan Carlos"));
+        AbrirConTeclado();
+        Archivador archivador{QString()};  // cancels
+        Elegir(2);
+        QCOMPARE(archivador.vistos.size(), 1);
+        const DialogoVisto& d = archivador.vistos.first();
+        QCOMPARE(d.titulo, QStringLiteral("Guardar imagen"));
+        QCOMPARE(d.filtros, QStringList({QStringLiteral("Imagen PNG, como en la pantalla (*.png)"),
+                                         QStringLiteral("Imagen PNG para imprimir, con cuatro veces más "
+                                                        "resolución (*.png)"),
+                                         QStringLiteral("Dibujo vectorial SVG (*.svg)"),
+                                         QStringLiteral("Documento PDF, la página A4 que se imprime (*.pdf)")}));
+        QCOMPARE(d.nombre, QStringLiteral("HUAN KARUROSU.png"));
+        QVERIFY(d.guardar);
+        QVERIFY(!d.nativo);
+        QVERIFY(QDir(d.carpeta).exists());
+    }
+
+    // Picking another type in the list, with the keys or the wheel, changes the suffix of
+    // the name in the box.
+    void sufijoSigueAlTipo()
+    {
+        Transcribir(QStringLiteral("Juan"));
+        AbrirConTeclado();
+        QStringList vistos;
+        QTimer reloj;
+        reloj.setInterval(5);
+        connect(&reloj, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            reloj.stop();
+            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (nombre && tipos) {
+                vistos << nombre->text();
+                QTest::keyClick(tipos, Qt::Key_Down);
+                QTest::keyClick(tipos, Qt::Key_Down);
+                vistos << nombre->text();
+                QWheelEvent rueda(QPointF(5, 5), tipos->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(tipos, &rueda);
+                vistos << nombre->text();
+                QTest::keyClick(tipos, Qt::Key_Home);
+                vistos << nombre->text();
+            }
+            d->reject();
+        });
+        reloj.start();
+        Elegir(2);
+        QCOMPARE(vistos, QStringList({"HUAN.png", "HUAN.svg", "HUAN.pdf", "HUAN.png"}));
+    }
+
+    void tipoDeArchivo_data()
+    {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QByteArray>("firma");
+        QTest::newRow("PNG, typed without suffix") << 0 << "hoja"
+                                                   << "hoja.png" << QByteArray("\x89PNG");
+        QTest::newRow("SVG, typed without suffix") << 2 << "hoja"
+                                                   << "hoja.svg" << QByteArray("<?xml");
+        QTest::newRow("PDF, typed without suffix") << 3 << "hoja"
+                                                   << "hoja.pdf" << QByteArray("%PDF-");
+        QTest::newRow("the suffix decides: .pdf with PNG chosen") << 0 << "hoja.pdf"
+                                                                  << "hoja.pdf" << QByteArray("%PDF-");
+        QTest::newRow("the suffix decides: .svg with PDF chosen") << 3 << "hoja.svg"
+                                                                  << "hoja.svg" << QByteArray("<?xml");
+        QTest::newRow("another suffix: the chosen type") << 2 << "hoja.dibujo"
+                                                         << "hoja.dibujo" << QByteArray("<?xml");
+    }
+
+    void tipoDeArchivo()
+    {
+        QFETCH(int, filtro);
+        QFETCH(QString, escrito);
+        QFETCH(QString, guardado);
+        QFETCH(QByteArray, firma);
+        QTemporaryDir aqui(carpeta.filePath(QStringLiteral("tipo-XXXXXX")));
+        Transcribir(QStringLiteral("Juan"));
+        Guardar(QDir(aqui.path()).filePath(escrito), filtro);
+        QCOMPARE(QDir(aqui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{guardado});
+        QFile archivo(QDir(aqui.path()).filePath(guardado));
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QCOMPARE(archivo.read(firma.size()), firma);
+    }
+
+    void png_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("subtitulos");
+        QTest::newRow("Juan Carlos") << "Juan Carlos" << true;
+        QTest::newRow("Juan Carlos, no subtitles") << "Juan Carlos" << false;
+        QTest::newRow("larger than the view, scrolled") << strNombreLargo << true;
+    }
+
+    // As on screen: the canvas's picture pixel for pixel, at 96 dpi. For print: four times
+    // the pixels and the resolution, the same picture when scaled down.
+    void png()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, subtitulos);
+        Transcribir(nombre);
+        if (!subtitulos)
+            f->chkSubtítulos->click();
+        f->bdhPicContenedor->setValue(f->bdhPicContenedor->maximum());
+        const QImage lienzo = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
+
+        const QString pantalla = carpeta.filePath(QStringLiteral("pantalla.png"));
+        Guardar(pantalla, 0);
+        QImage guardada(pantalla, "PNG");
+        QCOMPARE(guardada.convertToFormat(QImage::Format_RGB32), lienzo);
+        QCOMPARE(guardada.dotsPerMeterX(), 3780);
+
+        const QString impresion = carpeta.filePath(QStringLiteral("impresion.png"));
+        Guardar(impresion, 1);
+        const QImage grande(impresion, "PNG");
+        QCOMPARE(grande.size(), lienzo.size() * 4);
+        QCOMPARE(grande.dotsPerMeterX(), 15118);  // 384 dpi: the same size on paper
+        QCOMPARE(grande.dotsPerMeterY(), 15118);
+        const qint64 distintos = Distintos(Reducir(grande, 4), lienzo, 64);
+        QVERIFY2(distintos <= lienzo.width() * lienzo.height() / 100, qPrintable(QString::number(distintos)));
+    }
+
+    void svg_data() { png_data(); }
+
+    // The glyphs as paths, the subtitles as text, no picture inside; drawn at its own size
+    // it is the canvas but for the shades of anti-aliasing.
+    void svg()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, subtitulos);
+        Transcribir(nombre);
+        if (!subtitulos)
+            f->chkSubtítulos->click();
+        const QImage lienzo = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
+        const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
+        QVERIFY(hoja);
+        const int glifos = hoja->lamina.Glifos().size();
+
+        const QString ruta = carpeta.filePath(QStringLiteral("hoja.svg"));
+        Guardar(ruta, 2);
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = archivo.readAll();
+        const Svg svg = LeerSvg(bytes);
+        QVERIFY2(svg.elementos.value(QStringLiteral("path")) >= glifos, qPrintable(QString::number(glifos)));
+        QCOMPARE(svg.elementos.value(QStringLiteral("image")), 0);
+        QVERIFY(!bytes.contains("data:image"));
+        QStringList silabas;
+        if (subtitulos)
+            for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos())
+                silabas << g.silaba;
+        QCOMPARE(svg.textos, silabas);
+
+        QSvgRenderer lector(bytes);
+        QVERIFY(lector.isValid());
+        QCOMPARE(lector.viewBox().size(), lienzo.size());
+        QImage dibujada(lienzo.size(), QImage::Format_RGB32);
+        dibujada.fill(Qt::white);
+        QPainter p(&dibujada);
+        lector.render(&p, QRectF(QPointF(0, 0), lienzo.size()));
+        p.end();
+        const qint64 distintos = Distintos(dibujada, lienzo, 64);
+        QVERIFY2(distintos <= lienzo.width() * lienzo.height() / 100, qPrintable(QString::number(distintos)));
+    }
+
+    void pdf_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("subtitulos");
+        QTest::newRow("Juan Carlos") << "Juan Carlos" << true;
+        QTest::newRow("four lines, no subtitles") << strNombreLargo << false;
+    }
+
+    // The page that printing gives: A4, the sheet centred at its natural size, within half
+    // a millimetre; its glyphs as outlines (no picture in it), its subtitles as text.
+    void pdf()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, subtitulos);
+        for (const char* programa : {"pdftoppm", "pdfinfo", "pdfimages", "pdftotext"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty())
+                QSKIP("the poppler tools (Debian's poppler-utils) are needed to read the page back");
+        Transcribir(nombre);
+        if (!subtitulos)
+            f->chkSubtítulos->click();
+        const QImage lienzo = f->picDondeDibujar->Image();
+        const QString ruta = carpeta.filePath(QStringLiteral("hoja.pdf"));
+        Guardar(ruta, 3);
+
+        const QString info = Ejecutar("pdfinfo", {ruta});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))), qPrintable(info));
+        const QStringList imagenes = Ejecutar("pdfimages", {"-list", ruta}).trimmed().split(u'\n');
+        QCOMPARE(imagenes.size(), 2);  // the list's two heading lines, and no picture
+        const QString texto = Ejecutar("pdftotext", {ruta, "-"}).simplified().remove(u' ');
+        QString silabas;
+        const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
+        QVERIFY(hoja);
+        if (subtitulos)
+            for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos())
+                silabas += g.silaba;
+        QCOMPARE(texto, silabas);
+
+        constexpr int ppp = 300;
+        const QString prefijo = carpeta.filePath(QStringLiteral("pagina"));
+        Ejecutar("pdftoppm", {"-r", QString::number(ppp), "-png", "-singlefile", ruta, prefijo});
+        const QImage pagina(prefijo + QStringLiteral(".png"));
+        QVERIFY(!pagina.isNull());
+        const double mmPagina = 25.4 / ppp, mmLienzo = 25.4 / 96;
+        const QRect enPagina = Tinta(pagina), enLienzo = Tinta(lienzo);
+        QVERIFY(!enPagina.isEmpty() && !enLienzo.isEmpty());
+        const double izquierdo = 10 * CalcularMargen(MilimetrosEnteros(f->picDondeDibujar->Width()), AnchoPapel);
+        const double superior = 10 * CalcularMargen(MilimetrosEnteros(f->picDondeDibujar->Height()), AltoPapel);
+        const double medido[4] = {enPagina.left() * mmPagina, enPagina.top() * mmPagina,
+                                  (enPagina.right() + 1) * mmPagina, (enPagina.bottom() + 1) * mmPagina};
+        const double esperado[4] = {izquierdo + enLienzo.left() * mmLienzo, superior + enLienzo.top() * mmLienzo,
+                                    izquierdo + (enLienzo.right() + 1) * mmLienzo,
+                                    superior + (enLienzo.bottom() + 1) * mmLienzo};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(
+                std::abs(medido[i] - esperado[i]) <= 0.5,
+                qPrintable(
+                    QStringLiteral("ink edge %1 at %2 mm, expected %3 mm").arg(i).arg(medido[i]).arg(esperado[i])));
+    }
+
+    void noSePuedeEscribir_data()
+    {
+        QTest::addColumn<QString>("archivo");  // in the scratch folder
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<bool>("lleno");  // the disk fills up while writing
+        QTest::newRow("folder that does not exist") << "no-existe/hoja.png" << 0 << false;
+        QTest::newRow("inside a file") << "fichero.txt/hoja.svg" << 2 << false;
+        QTest::newRow("disk full, PNG for print") << "lleno/hoja.png" << 1 << true;
+        QTest::newRow("disk full, PDF over an older file") << "lleno/hoja.pdf" << 3 << true;
+    }
+
+    // A clear message, and the folder as it was: no part of the file, no temporary file,
+    // an older file of that name untouched.
+    void noSePuedeEscribir()
+    {
+        QFETCH(QString, archivo);
+        QFETCH(int, filtro);
+        QFETCH(bool, lleno);
+        QTemporaryDir aqui(carpeta.filePath(QStringLiteral("fallo-XXXXXX")));
+        const QDir dir(aqui.path());
+        QFile(dir.filePath(QStringLiteral("fichero.txt"))).open(QIODevice::WriteOnly);
+        dir.mkdir(QStringLiteral("lleno"));
+        const QString ruta = dir.filePath(archivo);
+        const QByteArray anterior = "una hoja anterior";
+        if (archivo.endsWith(QLatin1String(".pdf"))) {
+            QFile viejo(ruta);
+            QVERIFY(viejo.open(QIODevice::WriteOnly));
+            viejo.write(anterior);
+        }
+        auto Listado = [&] {
+            QStringList todo;
+            QDirIterator it(aqui.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                todo << dir.relativeFilePath(it.next());
+            todo.sort();
+            return todo;
+        };
+        const QStringList antes = Listado();
+
+        Transcribir(strNombreLargo);
+        std::optional<DiscoLleno> disco;
+        // Yes to replacing the older file; OK to the message, once the disk has room again.
+        Contestador contestador(QMessageBox::Yes, [&](QMessageBox* caja) {
+            if (disco && caja->icon() == QMessageBox::Warning && caja->button(QMessageBox::Ok))
+                disco->Levantar();
+            if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
+                ok->click();
+        });
+        AbrirConTeclado();
+        Archivador archivador(ruta, modExportar::FiltrosGuardar().at(filtro), [&](QFileDialog*) {
+            if (lleno)
+                disco.emplace(1024);  // smaller than any of the files
+        });
+        Elegir(2);
+        disco.reset();
+        QCOMPARE(archivador.vistos.size(), 1);
+
+        const auto avisos = std::count_if(contestador.cajas.cbegin(), contestador.cajas.cend(), [](const CajaVista& c) {
+            return c.titulo == modExportar::strTituloErrorGuardar;
+        });
+        QCOMPARE(avisos, 1);
+        const CajaVista& aviso = contestador.cajas.last();
+        QCOMPARE(aviso.titulo, QStringLiteral("Error al guardar"));
+        QCOMPARE(aviso.icono, QMessageBox::Warning);
+        QCOMPARE(aviso.botones, QMessageBox::Ok);
+        QCOMPARE(aviso.texto, modPlataforma::Lineas(modExportar::TextoErrorGuardar(ruta)));
+        QCOMPARE(Listado(), antes);
+        if (archivo.endsWith(QLatin1String(".pdf"))) {
+            QFile viejo(ruta);
+            QVERIFY(viejo.open(QIODevice::ReadOnly));
+            QCOMPARE(viejo.readAll(), anterior);
+        }
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(PruebaExportar)
+#include "tst_exportar.moc"

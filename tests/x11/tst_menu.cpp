@@ -1,0 +1,211 @@
+// The sheet's context menu of the real program on a real X server: opened with the mouse,
+// the Menu key and Shift+F10 as the X server delivers them, the text it copies read by
+// another program (xclip), and a picture saved through its dialog.
+#include "tests/x11/escritorio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QThread>
+#include <QtTest>
+
+using namespace modEscritorio;
+
+namespace {
+
+const QRect Vista = EnPixeles(240, 2280, 4620, 3285);
+const QRect Interior = Vista.adjusted(1, 1, -1, -1);
+const QRect Nombre = EnPixeles(240, 480, 4620, 300);
+const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);
+
+// Waits for the clipboard to hold text of the given type other than `antes`.
+QString TextoNuevo(const QString& tipo, const QString& antes)
+{
+    const QDeadlineTimer plazo(5000);
+    QString texto;
+    do {
+        texto = QString::fromUtf8(Portapapeles(tipo));
+        if (texto != antes && !texto.isEmpty())
+            break;
+        QThread::msleep(100);
+    } while (!plazo.hasExpired());
+    return texto;
+}
+
+}  // namespace
+
+class PruebaMenu : public QObject {
+    Q_OBJECT
+
+    Escritorio* escritorio = nullptr;
+    Programa* programa = nullptr;
+    QString ventana;
+    QImage hoja;  // the window with the sheet drawn, before any menu
+
+    bool Transcribir(const QString& nombre)
+    {
+        const QImage antes = Captura(ventana);
+        Escribir(ventana, nombre);
+        Tecla(ventana, QStringLiteral("Return"));
+        if (EsperarCambio(ventana, Interior, antes).isNull())
+            return false;
+        hoja = CapturaQuieta(ventana, {Nombre, Publicidad});
+        return !hoja.isNull();
+    }
+
+    // The keys, one at a time, each once the menu or the window has had time for it.
+    void Teclas(const QStringList& teclas)
+    {
+        for (const QString& t : teclas) {
+            Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("key"), t});
+            QThread::msleep(150);
+        }
+    }
+
+    // The program's windows on the screen: the main window, and the menu while it is up
+    // (a window of its own, of the program's class).
+    int Ventanas()
+    {
+        const QString ids =
+            Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--classname"), QStringLiteral("^tirobel$")});
+        return int(ids.split(u'\n', Qt::SkipEmptyParts).size());
+    }
+
+    bool EsperarVentanas(int n)
+    {
+        const QDeadlineTimer plazo(5000);
+        do {
+            if (Ventanas() == n)
+                return true;
+            QThread::msleep(50);
+        } while (!plazo.hasExpired());
+        return false;
+    }
+
+    // Waits for the menu, and for it to be drawn; false if it never showed.
+    bool EsperarMenu()
+    {
+        const bool abierto = EsperarVentanas(2);
+        QThread::msleep(150);
+        return abierto;
+    }
+
+    bool SinMenu() { return EsperarVentanas(1); }
+
+private slots:
+    void init()
+    {
+        escritorio = new Escritorio;
+        programa = new Programa;
+        QVERIFY(escritorio->Valido());
+        ApartarPuntero();
+        QVERIFY2(programa->Iniciar(escritorio->Entorno()), qPrintable(programa->Salida()));
+        ventana = programa->Ventana();
+    }
+
+    void cleanup()
+    {
+        delete programa;
+        delete escritorio;
+    }
+
+    void conElRaton_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("katakana");
+        QTest::addColumn<QString>("romaji");
+        QTest::newRow("Juan Carlos") << "Juan Carlos"
+                                     << "ヒュアン・カルロス"
+                                     << "HUAN KARUROSU";
+        QTest::newRow("accents and ñ: José Muñoz") << "José Muñoz"
+                                                   << "ホセ・ムニョス"
+                                                   << "HOSE MUNYOSU";
+    }
+
+    // Right click on the sheet, then the command picked with the arrow keys and Enter.
+    void conElRaton()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, katakana);
+        QFETCH(QString, romaji);
+        QVERIFY(Transcribir(nombre));
+        const QPoint sobreLaHoja = Interior.topLeft() + QPoint(20, 20);
+        QString antes;
+        const QStringList esperados = {katakana, romaji};
+        for (int i = 0; i < 2; ++i) {
+            Ejecutar(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QStringLiteral("--window"), ventana,
+                      QString::number(sobreLaHoja.x()), QString::number(sobreLaHoja.y()), QStringLiteral("mousedown"),
+                      QStringLiteral("3"), QStringLiteral("sleep"), QStringLiteral("0.08"), QStringLiteral("mouseup"),
+                      QStringLiteral("3")});
+            QVERIFY2(EsperarMenu(), "no menu came up");
+            Teclas(i == 0 ? QStringList{"Down", "Return"} : QStringList{"Down", "Down", "Return"});
+            ApartarPuntero();
+            QVERIFY(SinMenu());
+            // Another program reads the text, as UTF-8 and as plain text.
+            const QString leido = TextoNuevo(QStringLiteral("UTF8_STRING"), antes);
+            QCOMPARE(leido, esperados[i]);
+            QCOMPARE(QString::fromUtf8(Portapapeles(QStringLiteral("text/plain"))), esperados[i]);
+            // The text alone: no picture is offered with it.
+            const QString tipos = QString::fromUtf8(Portapapeles(QStringLiteral("TARGETS")));
+            QVERIFY2(tipos.contains(QLatin1String("UTF8_STRING")) && !tipos.contains(QLatin1String("image/")),
+                     qPrintable(tipos));
+            antes = leido;
+        }
+        QVERIFY(programa->Corriendo());
+    }
+
+    void conElTeclado_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("Menu key") << "Menu";
+        QTest::newRow("Shift+F10") << "shift+F10";
+    }
+
+    // The viewport reached with Tab; the key opens one menu only (the X server also makes
+    // a context menu event of the Menu key), and Escape closes it.
+    void conElTeclado()
+    {
+        QFETCH(QString, tecla);
+        QVERIFY(Transcribir(QStringLiteral("Juan Carlos")));
+        Tecla(ventana, QStringLiteral("Tab"));
+        QThread::msleep(150);
+        Teclas({tecla});
+        QVERIFY2(EsperarMenu(), "no menu came up");
+        Teclas({QStringLiteral("Escape")});
+        QVERIFY2(SinMenu(), "a menu is still up after Escape");
+
+        Teclas({tecla, QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+        QCOMPARE(TextoNuevo(QStringLiteral("UTF8_STRING"), QString()), QStringLiteral("HUAN KARUROSU"));
+        QVERIFY(SinMenu());
+    }
+
+    // "Guardar imagen…": the dialog takes a name typed into it, and the file holds the
+    // sheet seen on the screen.
+    void guardarImagen()
+    {
+        QVERIFY(Transcribir(QStringLiteral("Juan Carlos")));
+        const QString archivo = QDir(escritorio->Entorno().value(QStringLiteral("HOME"))).filePath("hoja.png");
+        Tecla(ventana, QStringLiteral("Tab"));
+        QThread::msleep(150);
+        Teclas({QStringLiteral("shift+F10"), QStringLiteral("Up"), QStringLiteral("Return")});
+        const QString dialogo = EsperarVentana(QStringLiteral("^Guardar imagen$"));
+        QVERIFY2(!dialogo.isEmpty(), "the save dialog did not come up");
+        Tecla(dialogo, QStringLiteral("ctrl+a"));
+        Escribir(dialogo, archivo);
+        Tecla(dialogo, QStringLiteral("Return"));
+        const QDeadlineTimer plazo(10000);
+        while (!QFile::exists(archivo) && !plazo.hasExpired())
+            QThread::msleep(100);
+        QThread::msleep(200);
+        const QImage guardada(archivo);
+        QVERIFY2(!guardada.isNull(), "no picture was saved");
+        QCOMPARE(guardada.size(), QSize(176, 146));  // Juan Carlos: 2640 x 2190 twips
+        QCOMPARE(PixelesDistintosEn(hoja, Interior.topLeft(), guardada, 0), 0);
+        QVERIFY(programa->Corriendo());
+    }
+};
+
+TIROBEL_PRUEBA_X11(PruebaMenu)
+#include "tst_menu.moc"

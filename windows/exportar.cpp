@@ -1,0 +1,246 @@
+#include "windows/exportar.h"
+#include "platform/plataforma.h"
+#include "sheet/catalogo.h"
+#include "sheet/modKatakana.h"
+#include "transcription/modSeparador.h"
+#include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+
+using namespace modPlataforma;
+
+namespace modExportar {
+
+const QString strTituloGuardar = QStringLiteral("Guardar imagen");
+const QString strTituloErrorGuardar = QStringLiteral("Error al guardar");
+
+QString TextoErrorGuardar(const QString& archivo)
+{
+    return QStringLiteral("No se ha podido guardar la imagen \"%1\".\r"
+                          "Comprueba que la carpeta existe, que puedes escribir en ella y que queda sitio "
+                          "en el disco.")
+        .arg(QDir::toNativeSeparators(archivo));
+}
+
+namespace {
+
+struct TipoArchivo {
+    Formato formato;
+    const char16_t* filtro;
+    const char* sufijo;
+};
+const TipoArchivo tipos[] = {
+    {Formato::Png, u"Imagen PNG, como en la pantalla (*.png)", "png"},
+    {Formato::PngImpresion, u"Imagen PNG para imprimir, con cuatro veces más resolución (*.png)", "png"},
+    {Formato::Svg, u"Dibujo vectorial SVG (*.svg)", "svg"},
+    {Formato::Pdf, u"Documento PDF, la página A4 que se imprime (*.pdf)", "pdf"},
+};
+
+const TipoArchivo& TipoDeFiltro(const QString& filtro)
+{
+    for (const TipoArchivo& t : tipos)
+        if (filtro == QStringView(t.filtro))
+            return t;
+    return tipos[0];
+}
+
+// The format a name asks for: its suffix, when it is one of the formats', else the filter's.
+const TipoArchivo& TipoDeArchivo(const QString& archivo, const TipoArchivo& filtro)
+{
+    const QString sufijo = QFileInfo(archivo).suffix().toLower();
+    if (sufijo == QLatin1String(filtro.sufijo))
+        return filtro;
+    for (const TipoArchivo& t : tipos)
+        if (sufijo == QLatin1String(t.sufijo))
+            return t;
+    return filtro;
+}
+
+QString carpetaUltima;  // where the last picture went, for the rest of the run
+
+QString CarpetaInicial()
+{
+    if (!carpetaUltima.isEmpty() && QFileInfo(carpetaUltima).isDir())
+        return carpetaUltima;
+    const QString imagenes = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(imagenes).isDir() ? imagenes : QDir::homePath();
+}
+
+QByteArray Png(const QImage& imagen, int ppp)
+{
+    QImage conResolucion = imagen.convertToFormat(QImage::Format_RGB32);
+    conResolucion.setDevicePixelRatio(1);
+    const int porMetro = qRound(ppp / 0.0254);
+    conResolucion.setDotsPerMeterX(porMetro);
+    conResolucion.setDotsPerMeterY(porMetro);
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    return conResolucion.save(&destino, "PNG") ? bytes : QByteArray();
+}
+
+QByteArray Svg(const modLamina::Lamina& lamina)
+{
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&destino);
+    svg.setSize(lamina.Pixeles());
+    svg.setViewBox(QRect(QPoint(0, 0), lamina.Pixeles()));
+    svg.setResolution(1440 / TwipsPorPixel);  // the sheet's natural size
+    svg.setTitle(QStringLiteral("Tirobel: ") + modKatakana::TextoRomaji(lamina.Silabas()));
+    svg.setDescription(modKatakana::TextoKatakana(lamina.Silabas()));
+    QPainter p;
+    if (!p.begin(&svg))
+        return QByteArray();
+    lamina.Pintar(p, modLamina::Glifos::Contornos);
+    return p.end() ? bytes : QByteArray();
+}
+
+// The page of the print window opened on this sheet: A4 portrait, both margins centred,
+// the sheet at its natural size; the glyphs as outlines and the subtitles as text.
+QByteArray Pdf(const modLamina::Lamina& lamina)
+{
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&destino);
+    pdf.setTitle(QStringLiteral("Tirobel: ") + modKatakana::TextoRomaji(lamina.Silabas()));
+    pdf.setCreator(QStringLiteral("Tirobel"));
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const qint16 izquierdo =
+        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(lamina.Ancho()), modVarios::AnchoPapel);
+    const qint16 superior =
+        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(lamina.Alto()), modVarios::AltoPapel);
+    QPainter p;
+    if (!p.begin(&pdf))
+        return QByteArray();
+    const double porCm = pdf.resolution() / 2.54;
+    p.translate(izquierdo * porCm, superior * porCm);
+    p.scale(pdf.resolution() / (1440.0 / TwipsPorPixel), pdf.resolution() / (1440.0 / TwipsPorPixel));
+    lamina.Pintar(p, modLamina::Glifos::Contornos);
+    return p.end() ? bytes : QByteArray();
+}
+
+// A name for the file from the name on the sheet.
+QString NombrePropuesto(const modLamina::Lamina& lamina)
+{
+    const QString romaji = modKatakana::TextoRomaji(lamina.Silabas());
+    return romaji.isEmpty() ? QStringLiteral("Tirobel") : romaji;
+}
+
+}  // namespace
+
+QStringList FiltrosGuardar()
+{
+    QStringList filtros;
+    for (const TipoArchivo& t : tipos)
+        filtros << QString::fromUtf16(t.filtro);
+    return filtros;
+}
+
+std::optional<HojaDibujada> HojaActual()
+{
+    frmPrincipal* f = frmPrincipal::Instancia();
+    // The check box is enabled from an accepted name until a reset; while a drawing runs
+    // the sheet is only part drawn.
+    if (!f || !f->chkSubtítulos->isEnabled() || modKatakana::Dibujando() || modVarios::bolTranscribiendo)
+        return std::nullopt;
+    std::optional<modLamina::Lamina> lamina =
+        modLamina::Lamina::Disponer(modSeparador::strSilabas, f->chkSubtítulos->checkState() == Qt::Checked);
+    // The last syllables must be the sheet in view, which has the size they give.
+    if (!lamina || lamina->Glifos().isEmpty() || lamina->Ancho() != f->picDondeDibujar->Width()
+        || lamina->Alto() != f->picDondeDibujar->Height())
+        return std::nullopt;
+    return HojaDibujada{*lamina, f->picDondeDibujar->Image()};
+}
+
+QByteArray Generar(const HojaDibujada& hoja, Formato formato)
+{
+    switch (formato) {
+    case Formato::Png:
+        // On a dense screen the canvas holds more pixels than the sheet has: the sheet at
+        // its own size is then painted again from the same pictures.
+        return Png(hoja.imagen.devicePixelRatio() == 1 ? hoja.imagen
+                                                       : hoja.lamina.Imagen(1, modLamina::Glifos::Dibujos),
+                   1440 / TwipsPorPixel);
+    case Formato::PngImpresion:
+        return Png(hoja.lamina.Imagen(PppImpresion / (1440 / TwipsPorPixel), modLamina::Glifos::Grandes), PppImpresion);
+    case Formato::Svg:
+        return Svg(hoja.lamina);
+    case Formato::Pdf:
+        return Pdf(hoja.lamina);
+    }
+    return QByteArray();
+}
+
+bool Escribir(const QString& archivo, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    // Uncommitted, the temporary file goes with the object. The flush is asked for by
+    // hand: commit() flushes too, but Qt 6.4 forgets a failure there and renames the
+    // truncated file into place (a full disk past the last buffered write).
+    QSaveFile destino(archivo);
+    return destino.open(QIODevice::WriteOnly) && destino.write(bytes) == bytes.size() && destino.flush()
+           && destino.commit();
+}
+
+void CopiarTexto()
+{
+    if (const std::optional<HojaDibujada> hoja = HojaActual())
+        QGuiApplication::clipboard()->setText(modKatakana::TextoKatakana(hoja->lamina.Silabas()));
+}
+
+void CopiarRomaji()
+{
+    if (const std::optional<HojaDibujada> hoja = HojaActual())
+        QGuiApplication::clipboard()->setText(modKatakana::TextoRomaji(hoja->lamina.Silabas()));
+}
+
+void GuardarImagen(QWidget* padre)
+{
+    // The sheet as it is now: the dialog lets events through, but nothing can draw meanwhile.
+    const std::optional<HojaDibujada> hoja = HojaActual();
+    if (!hoja)
+        return;
+    QPointer<QWidget> vivo(padre);
+    QFileDialog dialogo(padre, strTituloGuardar);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilters(FiltrosGuardar());
+    dialogo.setDefaultSuffix(QLatin1String(tipos[0].sufijo));
+    dialogo.setDirectory(CarpetaInicial());
+    dialogo.selectFile(NombrePropuesto(hoja->lamina) + QLatin1String(".png"));
+    // The dialog itself gives the name in its box the suffix of a filter the user picks;
+    // a name typed without one gets it when accepted.
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+        dialogo.setDefaultSuffix(QLatin1String(TipoDeFiltro(filtro).sufijo));
+    });
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    const QString archivo = dialogo.selectedFiles().constFirst();
+    carpetaUltima = QFileInfo(archivo).absolutePath();
+    const TipoArchivo& tipo = TipoDeArchivo(archivo, TipoDeFiltro(dialogo.selectedNameFilter()));
+    if (!Escribir(archivo, Generar(*hoja, tipo.formato)))
+        Aviso(vivo, strTituloErrorGuardar, TextoErrorGuardar(archivo));
+}
+
+}  // namespace modExportar

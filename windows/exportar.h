@@ -1,0 +1,51 @@
+#pragma once
+// The drawn sheet beyond its picture: its name as text on the clipboard, and the sheet
+// saved as a file (PNG as on screen or at print quality, SVG, or the printed A4 page as
+// PDF), written whole or not at all.
+#include "sheet/lamina.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace modExportar {
+
+// The sheet in view, when there is one: what it was drawn from, and the canvas's picture.
+struct HojaDibujada {
+    modLamina::Lamina lamina;
+    QImage imagen;
+};
+// Nothing while no sheet is drawn: before the first transcription, after a reset, while
+// a drawing is under way, or for a sheet without glyphs.
+std::optional<HojaDibujada> HojaActual();
+
+enum class Formato {
+    Png,           // the canvas's picture, at its natural size
+    PngImpresion,  // the same layout at four times the pixels
+    Svg,           // glyphs as outlines, subtitles as text
+    Pdf,           // the A4 page that printing gives, the sheet centred
+};
+// Pixels per inch of the print-quality picture.
+constexpr int PppImpresion = 4 * 96;
+
+// The bytes of the file.
+QByteArray Generar(const HojaDibujada& hoja, Formato formato);
+
+// Writes the bytes through a temporary file that takes the file's place only once it is
+// whole: on any failure the file is as it was, and nothing else is left. False then.
+bool Escribir(const QString& archivo, const QByteArray& bytes);
+
+// The commands of the sheet's context menu; each does nothing without a sheet.
+void CopiarTexto();                  // the katakana, words separated by ・
+void CopiarRomaji();                 // the romaji, words separated by a blank
+void GuardarImagen(QWidget* padre);  // asks where and in which format, then writes it
+
+// The save dialog's title and name filters, in the order offered, and the failure's texts.
+extern const QString strTituloGuardar;
+QStringList FiltrosGuardar();
+extern const QString strTituloErrorGuardar;
+QString TextoErrorGuardar(const QString& archivo);
+
+}  // namespace modExportar
