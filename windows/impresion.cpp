@@ -3,6 +3,7 @@
 #include "platform/impresoras.h"
 #include "platform/plataforma.h"
 #include "transcription/alfabeto.h"
+#include "windows/exportar.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 
@@ -65,7 +66,7 @@ ProveedorImpresora proveedor;
 bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // One page with the sheet on a printer of the caller's; false when it refused it.
-bool ImprimirEn(QPrinter& impresora, const QImage& hoja, qint16 left, qint16 top)
+bool ImprimirEn(QPrinter& impresora, const HojaImpresa& hoja, qint16 left, qint16 top)
 {
     PrepararPagina(impresora);
     QPainter p;
@@ -123,7 +124,7 @@ std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(c
 }
 
 // Saves the page as a PDF file; the error message when it could not be saved whole.
-void GuardarPdfEn(QWidget* padre, const QString& archivo, const QImage& hoja, qint16 left, qint16 top)
+void GuardarPdfEn(QWidget* padre, const QString& archivo, const HojaImpresa& hoja, qint16 left, qint16 top)
 {
     const QByteArray pdf = PaginaPdf(hoja, left, top);
     if (pdf.isEmpty() || !modPlataforma::GuardarArchivo(archivo, pdf))
@@ -131,7 +132,7 @@ void GuardarPdfEn(QWidget* padre, const QString& archivo, const QImage& hoja, qi
 }
 
 // With no printer installed the user can still keep the page, as a PDF file.
-void GuardarComoPdf(QWidget* ventana, const QImage& hoja, qint16 left, qint16 top)
+void GuardarComoPdf(QWidget* ventana, const HojaImpresa& hoja, qint16 left, qint16 top)
 {
     QPointer<QWidget> padre(ventana);
     if (!Pregunta(padre, QStringLiteral("Tirobel"), strTextoSinImpresora))
@@ -175,7 +176,7 @@ void AvisarFallo(QWidget* padre, Respuesta respuesta)
 }
 
 // The page on the system's printer: its default one, or the one the user picks.
-void ImprimirEnElSistema(QWidget* ventana, const QImage& hoja, qint16 left, qint16 top)
+void ImprimirEnElSistema(QWidget* ventana, const HojaImpresa& hoja, qint16 left, qint16 top)
 {
     const QPointer<QWidget> padre(ventana);
     const auto impresoras = SinBloquear<modPlataforma::Impresoras>(padre, &modPlataforma::ConsultarImpresoras);
@@ -281,28 +282,46 @@ void PrepararPagina(QPagedPaintDevice& dispositivo)
     dispositivo.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void PintarPagina(QPainter& p, const QImage& hoja, double left, double top)
+HojaImpresa HojaParaImprimir()
+{
+    frmPrincipal* principal = frmPrincipal::Instancia();
+    if (!principal)
+        return HojaImpresa();
+    // The persistent picture already holds everything drawn: it is the canvas refreshed.
+    std::optional<modExportar::HojaDibujada> dibujada = modExportar::HojaActual();
+    if (dibujada)
+        return HojaImpresa(dibujada->imagen, std::move(dibujada->lamina));
+    return HojaImpresa(principal->picDondeDibujar->Image());
+}
+
+void PintarPagina(QPainter& p, const HojaImpresa& hoja, double left, double top)
 {
     // Device units per centimetre, and per screen pixel of the sheet (1440 twips to the inch).
     const QPaintDevice* d = p.device();
     const double porCmX = d->logicalDpiX() / 2.54, porCmY = d->logicalDpiY() / 2.54;
     const double porPixelX = d->logicalDpiX() / PixelesPorPulgada, porPixelY = d->logicalDpiY() / PixelesPorPulgada;
-    const QSizeF natural = hoja.deviceIndependentSize();
+    const QSizeF natural = hoja.lamina ? QSizeF(hoja.lamina->Pixeles()) : hoja.imagen.deviceIndependentSize();
     PintarHoja(p, hoja, QRectF(left * porCmX, top * porCmY, natural.width() * porPixelX, natural.height() * porPixelY));
 }
 
-void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino)
+void PintarHoja(QPainter& p, const HojaImpresa& hoja, const QRectF& destino)
 {
-    if (hoja.isNull())
-        return;
     p.save();
-    // Else the PDF engine stores a picture of many colours as JPEG.
-    p.setRenderHint(QPainter::LosslessImageRendering);
-    p.drawImage(destino, hoja);
+    if (hoja.lamina && !hoja.lamina->Pixeles().isEmpty()) {
+        // Drawn again at the device's own resolution: the glyphs as shapes, sharp on any
+        // printer, and the subtitles as text.
+        p.translate(destino.topLeft());
+        p.scale(destino.width() / hoja.lamina->Pixeles().width(), destino.height() / hoja.lamina->Pixeles().height());
+        hoja.lamina->Pintar(p, modLamina::Glifos::Contornos);
+    } else if (!hoja.imagen.isNull()) {
+        // Else the PDF engine stores a picture of many colours as JPEG.
+        p.setRenderHint(QPainter::LosslessImageRendering);
+        p.drawImage(destino, hoja.imagen);
+    }
     p.restore();
 }
 
-QByteArray PaginaPdf(const QImage& hoja, double left, double top)
+QByteArray PaginaPdf(const HojaImpresa& hoja, double left, double top)
 {
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
@@ -326,8 +345,7 @@ void ImprimirImagen(qint16 left, qint16 top)
     frmPrincipal* principal = frmPrincipal::Instancia();
     if (!principal)
         return;
-    // The persistent picture already holds everything drawn: it is the canvas refreshed.
-    const QImage hoja = principal->picDondeDibujar->Image();
+    const HojaImpresa hoja = HojaParaImprimir();
     QWidget* ventana = frmImprimir::Instancia() ? static_cast<QWidget*>(frmImprimir::Instancia()) : principal;
     if (!proveedor) {
         ImprimirEnElSistema(ventana, hoja, left, top);

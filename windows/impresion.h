@@ -2,6 +2,8 @@
 // Printing the sheet on a portrait A4 page, and the arithmetic of the print window:
 // sheet sizes in millimetres, centred margins, the digits-only filter of the margin
 // boxes and the number a margin text stands for.
+#include "sheet/lamina.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace modVarios {
 
@@ -32,17 +35,32 @@ void FiltrarCifra(qint16& codigo);
 // 0 when it starts with none.
 double LeerNumero(const QString& texto);
 
+// The sheet as it goes on paper: the canvas's picture and, when it is the sheet the last
+// drawing gave, its layout, which is then painted again at the device's resolution
+// (glyph outlines, subtitles as text) in the picture's place. Without a layout the
+// picture itself is painted.
+struct HojaImpresa {
+    HojaImpresa(const QImage& imagen = QImage(), std::optional<modLamina::Lamina> lamina = std::nullopt)
+        : imagen(imagen), lamina(std::move(lamina))
+    { }
+    QImage imagen;
+    std::optional<modLamina::Lamina> lamina;
+};
+// The sheet of the main window as printing takes it.
+HojaImpresa HojaParaImprimir();
+
 // The printed page, for printing and for saving it elsewhere (PDF, picture):
 // Sets the device's page to portrait A4, measured from the paper's edge.
 void PrepararPagina(QPagedPaintDevice& dispositivo);
 // Paints the page on a painter open on a device prepared so: the sheet with its
 // top-left corner at (left cm, top cm) from the paper's edge, at its natural size
 // (1440 twips to the inch, whatever the device's resolution).
-void PintarPagina(QPainter& p, const QImage& hoja, double left, double top);
-// The sheet itself, filling `destino` (device units), stored losslessly in a PDF.
-void PintarHoja(QPainter& p, const QImage& hoja, const QRectF& destino);
+void PintarPagina(QPainter& p, const HojaImpresa& hoja, double left, double top);
+// The sheet itself, filling `destino` (device units); a picture is stored losslessly
+// in a PDF.
+void PintarHoja(QPainter& p, const HojaImpresa& hoja, const QRectF& destino);
 // The page as a one-page PDF document; empty when it could not be made.
-QByteArray PaginaPdf(const QImage& hoja, double left, double top);
+QByteArray PaginaPdf(const HojaImpresa& hoja, double left, double top);
 
 // Prints the sheet of the main window at its natural size with its top-left corner at
 // (left cm, top cm) from the paper's edge, one page, and ends the job. The print system

@@ -1,13 +1,17 @@
 #pragma once
 // Reads a PDF file back with poppler's own tools: the pictures it holds, decoded, and
-// how each is stored.
+// how each is stored; the page rendered, and where the sheet lies on it.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 // What a program printed; empty when it failed or took over a minute.
 inline QString Ejecutar(const QString& programa, const QStringList& argumentos)
@@ -69,4 +73,84 @@ inline QRect Tinta(const QImage& gris)
             }
     }
     return der < 0 ? QRect() : QRect(QPoint(izq, arr), QPoint(der, aba));
+}
+
+// The page rendered by poppler at `ppp` dots per inch, in grey; null when it failed.
+inline QImage PaginaPdfEnGris(const QString& pdf, int ppp, const QString& carpeta)
+{
+    const QString prefijo = QDir(carpeta).filePath(QStringLiteral("pagina"));
+    QFile::remove(prefijo + QStringLiteral(".png"));
+    Ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdf, prefijo});
+    return QImage(prefijo + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Where the sheet lies on a page rendered at `ppp` dots per inch, against where it
+// should: the page's ink box and the canvas's own ink box put at (izquierdo, superior)
+// mm from the paper's edge at the sheet's natural size (96 pixels to the inch), each
+// edge in mm. Measured on the ink, so that it holds however the sheet is drawn there.
+struct SitioEnPagina {
+    double medido[4] = {0, 0, 0, 0};  // left, top, right, bottom
+    double esperado[4] = {0, 0, 0, 0};
+    bool tinta = false;
+    double Peor() const
+    {
+        double peor = tinta ? 0 : 1e9;
+        for (int i = 0; i < 4; ++i)
+            peor = std::max(peor, std::abs(medido[i] - esperado[i]));
+        return peor;
+    }
+    QString Texto() const
+    {
+        return QStringLiteral("ink at %1, %2 to %3, %4 mm; expected %5, %6 to %7, %8 mm")
+            .arg(medido[0])
+            .arg(medido[1])
+            .arg(medido[2])
+            .arg(medido[3])
+            .arg(esperado[0])
+            .arg(esperado[1])
+            .arg(esperado[2])
+            .arg(esperado[3]);
+    }
+};
+
+inline SitioEnPagina Sitio(const QImage& pagina, int ppp, const QImage& lienzo, double izquierdo, double superior)
+{
+    SitioEnPagina s;
+    const QRect enPagina = Tinta(pagina.convertToFormat(QImage::Format_Grayscale8));
+    const QRect enLienzo = Tinta(lienzo.convertToFormat(QImage::Format_Grayscale8));
+    s.tinta = !enPagina.isEmpty() && !enLienzo.isEmpty();
+    const double mmPagina = 25.4 / ppp, mmLienzo = 25.4 / 96;
+    const double medido[4] = {enPagina.left() * mmPagina, enPagina.top() * mmPagina, (enPagina.right() + 1) * mmPagina,
+                              (enPagina.bottom() + 1) * mmPagina};
+    const double esperado[4] = {izquierdo + enLienzo.left() * mmLienzo, superior + enLienzo.top() * mmLienzo,
+                                izquierdo + (enLienzo.right() + 1) * mmLienzo,
+                                superior + (enLienzo.bottom() + 1) * mmLienzo};
+    std::copy(std::begin(medido), std::end(medido), s.medido);
+    std::copy(std::begin(esperado), std::end(esperado), s.esperado);
+    return s;
+}
+
+// How the page agrees with the canvas, pixel by pixel: the mean grey difference between
+// each canvas pixel and the page's dots over that pixel's square, with the sheet at
+// (izquierdo, superior) mm, and moved by (dx, dy) canvas pixels. One pixel off makes it
+// several times larger than in place.
+inline double Diferencia(const QImage& pagina, int ppp, const QImage& lienzo, double izquierdo, double superior,
+                         int dx = 0, int dy = 0)
+{
+    const QImage gris = pagina.convertToFormat(QImage::Format_Grayscale8);
+    const QImage hoja = lienzo.convertToFormat(QImage::Format_Grayscale8);
+    const double puntosPorPixel = ppp / 96.0;
+    double suma = 0;
+    for (int y = 0; y < hoja.height(); ++y)
+        for (int x = 0; x < hoja.width(); ++x) {
+            const double x0 = (izquierdo / 25.4) * ppp + (x + dx) * puntosPorPixel;
+            const double y0 = (superior / 25.4) * ppp + (y + dy) * puntosPorPixel;
+            int total = 0, n = 0;
+            for (int py = int(std::ceil(y0)); py < y0 + puntosPorPixel; ++py)
+                for (int px = int(std::ceil(x0)); px < x0 + puntosPorPixel; ++px, ++n)
+                    total += gris.valid(px, py) ? gris.constScanLine(py)[px] : 255;
+            suma += std::abs((n ? double(total) / n : 255.0) - hoja.constScanLine(y)[x]);
+        }
+    return suma / (hoja.width() * hoja.height());
 }

@@ -26,7 +26,6 @@ using namespace modVarios;
 
 namespace {
 
-constexpr double MmPorTwip = 25.4 / 1440;
 const QString strNombre = QStringLiteral("Takemura");  // 2640 × 1095 twips: margins 9 and 14 cm
 
 // The child that any process of the test starts dies with the test, however it ends.
@@ -373,14 +372,6 @@ private slots:
             antes[c] = cups.Trabajos(c);
 
         TranscribirEn(f, strNombre);
-        // A frame along the sheet's edges marks its corners on the page.
-        QImage hoja = f->picDondeDibujar->Image();
-        {
-            QPainter p(&hoja);
-            p.setPen(Qt::black);
-            p.drawRect(QRect(QPoint(0, 0), hoja.deviceIndependentSize().toSize()).adjusted(0, 0, -1, -1));
-        }
-        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
         const QImage lienzo = f->picDondeDibujar->Image();
 
         QVERIFY(AbrirImprimir(f, [&](frmImprimir* v) {
@@ -408,29 +399,22 @@ private slots:
         }
         QVERIFY2(EsperarPdf(cups.salida()), qPrintable(cups.Registro()));
 
-        // Losslessly: the picture in the printed document is the canvas, pixel for pixel.
+        // Losslessly: the printed document holds no picture, the glyphs are shapes and the
+        // subtitles text, drawn again at the page's resolution.
         QTemporaryDir imagenes;
-        const QList<ImagenPdf> dentro = ImagenesPdf(cups.salida(), imagenes.path());
-        QVERIFY(!dentro.isEmpty());
-        QCOMPARE(dentro.first().codificacion, QStringLiteral("image"));
-        QVERIFY(EnRgb(dentro.first().imagen) == EnRgb(lienzo));
+        QCOMPARE(ImagenesPdf(cups.salida(), imagenes.path()).size(), 0);
 
-        // At 9 cm and 14 cm from the paper's edge, at its natural size, within half a millimetre.
+        // At 9 cm and 14 cm from the paper's edge, at its natural size, within half a
+        // millimetre; and it is the canvas there, not a pixel off.
         constexpr int ppp = 400;
-        const QString prefijo = imagenes.filePath(QStringLiteral("pagina"));
-        Ejecutar(QStringLiteral("pdftoppm"),
-                 {"-r", QString::number(ppp), "-png", "-singlefile", cups.salida(), prefijo});
-        const QImage pagina = QImage(prefijo + ".png").convertToFormat(QImage::Format_Grayscale8);
+        const QImage pagina = PaginaPdfEnGris(cups.salida(), ppp, imagenes.path());
         QVERIFY(!pagina.isNull());
         QVERIFY(std::abs(pagina.width() - 595 / 72.0 * ppp) <= 1 && std::abs(pagina.height() - 842 / 72.0 * ppp) <= 1);
-        const double mmPorPunto = 25.4 / ppp;
-        const QRect tinta = Tinta(pagina);
-        const double izq = tinta.left() * mmPorPunto, arr = tinta.top() * mmPorPunto;
-        const double ancho = (tinta.right() + 1) * mmPorPunto - izq, alto = (tinta.bottom() + 1) * mmPorPunto - arr;
-        const QString medido = QStringLiteral("%1, %2 mm; %3 × %4 mm").arg(izq).arg(arr).arg(ancho).arg(alto);
-        QVERIFY2(std::abs(izq - 90) <= 0.5 && std::abs(arr - 140) <= 0.5, qPrintable(medido));
-        QVERIFY2(std::abs(ancho - 2640 * MmPorTwip) <= 0.5 && std::abs(alto - 1095 * MmPorTwip) <= 0.5,
-                 qPrintable(medido));
+        const SitioEnPagina sitio = Sitio(pagina, ppp, lienzo, 90, 140);
+        QVERIFY2(sitio.tinta && sitio.Peor() <= 0.5, qPrintable(sitio.Texto()));
+        const double enSuSitio = Diferencia(pagina, ppp, lienzo, 90, 140);
+        QVERIFY2(enSuSitio < 5 && 3 * enSuSitio < Diferencia(pagina, ppp, lienzo, 90, 140, 1, 1),
+                 qPrintable(QString::number(enSuSitio)));
     }
 
     // A print server that takes the connection and never answers: the window goes on

@@ -9,7 +9,6 @@
 #include "tests/common/pdf.h"
 #include "windows/impresion.h"
 
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sched.h>
@@ -69,22 +68,6 @@ class PruebaGuardar : public QObject {
         montado = false;
     }
 
-    // The sheet of `nombre`, noise painted over it when `ruido`: a PDF of its size in KB.
-    void Hoja(const QString& nombre, bool ruido)
-    {
-        TranscribirEn(f, nombre);
-        if (!ruido)
-            return;
-        QImage hoja = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
-        QRandomGenerator azar(7);
-        for (int y = 0; y < hoja.height(); ++y) {
-            auto* fila = reinterpret_cast<QRgb*>(hoja.scanLine(y));
-            for (int x = 0; x < hoja.width(); ++x)
-                fila[x] = 0xFF000000u | (azar.generate() & 0xFFFFFFu);
-        }
-        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -120,17 +103,17 @@ private slots:
         QTest::addColumn<QString>("lugar");   // "tmpfs", or "/dev/full" (a node of it) through a link
         QTest::addColumn<qint64>("libres");   // bytes free on the tmpfs when saving
         QTest::addColumn<QString>("nombre");  // the sheet
-        QTest::addColumn<bool>("ruido");      // noise over the sheet: a larger PDF
         QTest::addColumn<bool>("anterior");   // a file of that name is there already
         QTest::addColumn<bool>("guarda");
+        // The page is drawn as shapes and text: a few KB, more for more glyphs.
         const QString corto = QStringLiteral("Takemura"), alto = QStringLiteral("Takemura ").repeated(5).trimmed();
-        QTest::newRow("64 KB libres, cabe") << "tmpfs" << 64 * KB << corto << false << false << true;
-        QTest::newRow("48 KB libres, cabe y reemplaza al anterior")
-            << "tmpfs" << 48 * KB << corto << false << true << true;
-        QTest::newRow("64 KB libres, una hoja de 190 KB") << "tmpfs" << 64 * KB << alto << true << false << false;
-        QTest::newRow("8 KB libres, una hoja de 38 KB") << "tmpfs" << 8 * KB << corto << true << false << false;
-        QTest::newRow("8 KB libres y un archivo anterior") << "tmpfs" << 8 * KB << corto << true << true << false;
-        QTest::newRow("/dev/full por un enlace") << "/dev/full" << qint64(-1) << corto << false << false << false;
+        QTest::newRow("64 KB libres, cabe") << "tmpfs" << 64 * KB << corto << false << true;
+        QTest::newRow("48 KB libres, cabe y reemplaza al anterior") << "tmpfs" << 48 * KB << corto << true << true;
+        QTest::newRow("8 KB libres, una hoja de cinco líneas que no cabe")
+            << "tmpfs" << 8 * KB << alto << false << false;
+        QTest::newRow("4 KB libres, una hoja que no cabe") << "tmpfs" << 4 * KB << corto << false << false;
+        QTest::newRow("4 KB libres y un archivo anterior") << "tmpfs" << 4 * KB << corto << true << false;
+        QTest::newRow("/dev/full por un enlace") << "/dev/full" << qint64(-1) << corto << false << false;
     }
 
     void sinSitio()
@@ -138,7 +121,6 @@ private slots:
         QFETCH(QString, lugar);
         QFETCH(qint64, libres);
         QFETCH(QString, nombre);
-        QFETCH(bool, ruido);
         QFETCH(bool, anterior);
         QFETCH(bool, guarda);
         QString dir;
@@ -180,9 +162,8 @@ private slots:
             quedan << QStringLiteral("hoja.pdf");
         quedan.sort();
 
-        Hoja(nombre, ruido);
-        const QImage lienzo = f->picDondeDibujar->Image();
-        const qint64 tamano = PaginaPdf(lienzo, 9, 14).size();
+        TranscribirEn(f, nombre);
+        const qint64 tamano = PaginaPdf(HojaParaImprimir(), 9, 14).size();
         if (libres >= 0)
             QCOMPARE(tamano > libres, !guarda);
         QStringList textos;
@@ -218,12 +199,10 @@ private slots:
             return;
         }
         QCOMPARE(QFileInfo(archivo).size(), tamano);
-        if (!HayPoppler())
-            QSKIP("pdfimages (Debian's poppler-utils) is needed to read the saved page back");
-        QTemporaryDir imagenes;
-        const QList<ImagenPdf> dentro = ImagenesPdf(archivo, imagenes.path());
-        QVERIFY(!dentro.isEmpty());
-        QVERIFY(EnRgb(dentro.first().imagen) == EnRgb(lienzo));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (Debian's poppler-utils) is needed to read the saved page back");
+        // The whole page: its last subtitle is there.
+        QVERIFY(Ejecutar(QStringLiteral("pdftotext"), {archivo, QStringLiteral("-")}).simplified().endsWith(u"RA"));
     }
 
     // The writer form that other documents (a picture, an SVG) are saved through.

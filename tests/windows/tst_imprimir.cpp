@@ -39,8 +39,6 @@ const QString strNombreCorto = QStringLiteral("Takemura");
 // Twenty narrow glyphs on one line: 13200 twips, wider than the page.
 const QString strNombreAncho = QStringLiteral("Takemura").repeated(5);
 
-constexpr double MmPorTwip = 25.4 / 1440;
-
 ProveedorImpresora PdfEn(const QString& archivo)
 {
     return [archivo] {
@@ -577,14 +575,6 @@ private slots:
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("pdftoppm and pdfinfo (Debian's poppler-utils) are needed to read the printed page back");
         Transcribir(strNombreCorto);
-        // A frame along the sheet's edges marks its corners on the page.
-        QImage hoja = f->picDondeDibujar->Image();
-        {
-            QPainter p(&hoja);
-            p.setPen(Qt::black);
-            p.drawRect(QRect(QPoint(0, 0), hoja.deviceIndependentSize().toSize()).adjusted(0, 0, -1, -1));
-        }
-        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
         const QImage impresa = f->picDondeDibujar->Image().convertToFormat(QImage::Format_Grayscale8);
         QCOMPARE(impresa.size(), QSize(176, 73));
 
@@ -607,51 +597,30 @@ private slots:
         QCOMPARE(qRound(tamano.captured(1).toDouble()), 595);
         QCOMPARE(qRound(tamano.captured(2).toDouble()), 842);
 
-        // From four dots a pixel, poppler no longer smooths an enlarged picture.
         constexpr int ppp = 400;
-        const QString prefijo = carpeta.filePath(QStringLiteral("pagina"));
-        QFile::remove(prefijo + ".png");
-        Ejecutar("pdftoppm", {"-r", QString::number(ppp), "-png", "-singlefile", Pdf(), prefijo});
-        const QImage pagina = QImage(prefijo + ".png").convertToFormat(QImage::Format_Grayscale8);
+        const QImage pagina = PaginaPdfEnGris(Pdf(), ppp, carpeta.path());
         QVERIFY(!pagina.isNull());
         // 595 × 842 pt rendered: a pixel of rounding either way.
         QVERIFY2(std::abs(pagina.width() - 595 / 72.0 * ppp) <= 1, qPrintable(QString::number(pagina.width())));
         QVERIFY2(std::abs(pagina.height() - 842 / 72.0 * ppp) <= 1, qPrintable(QString::number(pagina.height())));
 
-        // The frame's corners: at the margins, at the sheet's natural size, within half a millimetre.
-        const double mmPorPunto = 25.4 / ppp;
-        const QRect tinta = Tinta(pagina);
-        QVERIFY(!tinta.isEmpty());
-        const double izq = tinta.left() * mmPorPunto, arr = tinta.top() * mmPorPunto;
-        const double ancho = (tinta.right() + 1) * mmPorPunto - izq, alto = (tinta.bottom() + 1) * mmPorPunto - arr;
-        const QString medido = QStringLiteral("%1, %2 mm; %3 × %4 mm").arg(izq).arg(arr).arg(ancho).arg(alto);
-        QVERIFY2(std::abs(izq - cmIzq * 10) <= 0.5, qPrintable(medido));
-        QVERIFY2(std::abs(arr - cmSup * 10) <= 0.5, qPrintable(medido));
-        QVERIFY2(std::abs(ancho - 2640 * MmPorTwip) <= 0.5, qPrintable(medido));
-        QVERIFY2(std::abs(alto - 1095 * MmPorTwip) <= 0.5, qPrintable(medido));
+        // The sheet's ink: at the margins, at the sheet's natural size, within half a millimetre.
+        const SitioEnPagina sitio = Sitio(pagina, ppp, impresa, cmIzq * 10, cmSup * 10);
+        QVERIFY2(sitio.tinta && sitio.Peor() <= 0.5, qPrintable(sitio.Texto()));
 
-        // What is inside is the sheet: each sheet pixel against the page's dot at its
-        // centre. One sheet pixel off makes the mean difference many times larger.
-        auto Diferencia = [&](int dx, int dy) {
-            double suma = 0;
-            for (int y = 0; y < impresa.height(); ++y)
-                for (int x = 0; x < impresa.width(); ++x) {
-                    const QPoint punto(int((cmIzq * 10 + (x + dx + 0.5) * 25.4 / 96) / mmPorPunto),
-                                       int((cmSup * 10 + (y + dy + 0.5) * 25.4 / 96) / mmPorPunto));
-                    const int gris = pagina.valid(punto) ? qGray(pagina.pixel(punto)) : 255;
-                    suma += std::abs(gris - qGray(impresa.pixel(x, y)));
-                }
-            return suma / (impresa.width() * impresa.height());
-        };
-        const double enSuSitio = Diferencia(0, 0), aLaDerecha = Diferencia(1, 0), debajo = Diferencia(0, 1);
+        // What is there is the sheet: each sheet pixel against the page's dots over its
+        // square. One sheet pixel off makes the mean difference several times larger.
+        const double enSuSitio = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10),
+                     aLaDerecha = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10, 1, 0),
+                     debajo = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10, 0, 1);
         const QString diferencias =
             QStringLiteral("%1 in place, %2 and %3 one pixel off").arg(enSuSitio).arg(aLaDerecha).arg(debajo);
-        QVERIFY2(enSuSitio < 4 && 4 * enSuSitio < std::min(aLaDerecha, debajo), qPrintable(diferencias));
+        QVERIFY2(enSuSitio < 5 && 3 * enSuSitio < std::min(aLaDerecha, debajo), qPrintable(diferencias));
     }
 
-    // The sheet goes into the PDF as it is on the canvas, pixel for pixel: printed on a
-    // printer of the test's or saved when there is no printer. A band of colours makes
-    // it a picture that the PDF engine would otherwise store as JPEG.
+    // The sheet goes into the PDF without loss, printed on a printer of the test's or saved
+    // when there is no printer: its glyphs as shapes and its subtitles as text, drawn again
+    // at the page's resolution, with no picture in it that could be stored as JPEG.
     void sinPerdidas_data()
     {
         QTest::addColumn<bool>("guardada");
@@ -662,8 +631,9 @@ private slots:
     void sinPerdidas()
     {
         QFETCH(bool, guardada);
-        if (!HayPoppler())
-            QSKIP("pdfimages, pdftoppm and pdfinfo (Debian's poppler-utils) are needed to read the PDF back");
+        if (!HayPoppler() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP(
+                "pdfimages, pdftoppm, pdftotext and pdfinfo (Debian's poppler-utils) are needed to read the PDF back");
         const QString archivo = carpeta.filePath(QStringLiteral("sin-perdidas.pdf"));
         QFile::remove(archivo);
         if (guardada)
@@ -671,17 +641,7 @@ private slots:
         else
             EstablecerImpresora(PdfEn(archivo));
         Transcribir(strNombreCorto);
-        QImage hoja = f->picDondeDibujar->Image();
-        {
-            QPainter p(&hoja);
-            QLinearGradient arcoiris(0, 0, hoja.width(), 0);
-            for (int k = 0; k <= 6; ++k)
-                arcoiris.setColorAt(k / 6.0, QColor::fromHsv(k * 60 % 360, 255, 255));
-            p.fillRect(QRect(0, hoja.height() - 12, hoja.width(), 12), arcoiris);
-        }
-        f->picDondeDibujar->PaintPicture(hoja, 0, 0);
         const QImage lienzo = f->picDondeDibujar->Image();
-        QVERIFY(lienzo.convertToFormat(QImage::Format_RGB32).colorCount() == 0);
 
         QVERIFY(Abrir([&](frmImprimir* v) {
             Contestador contestador(QMessageBox::Yes, CerrarAvisos);
@@ -692,16 +652,14 @@ private slots:
         QVERIFY(QFile::exists(archivo));
 
         QTemporaryDir imagenes;
-        const QList<ImagenPdf> dentro = ImagenesPdf(archivo, imagenes.path());
-        QStringList principales;
-        for (const ImagenPdf& i : dentro)
-            if (i.tipo == QLatin1String("image"))
-                principales << i.codificacion;
-        QCOMPARE(principales, QStringList{QStringLiteral("image")});
-        const ImagenPdf& imagen = *std::find_if(dentro.begin(), dentro.end(),
-                                                [](const ImagenPdf& i) { return i.tipo == QLatin1String("image"); });
-        QCOMPARE(imagen.imagen.size(), lienzo.size());
-        QVERIFY2(EnRgb(imagen.imagen) == EnRgb(lienzo), "the decoded picture differs from the canvas");
+        QCOMPARE(ImagenesPdf(archivo, imagenes.path()).size(), 0);
+        QCOMPARE(Ejecutar("pdftotext", {archivo, "-"}).simplified(), QStringLiteral("TA KE MU RA"));
+        // Drawn again, it is the canvas at the page's resolution: 9 cm and 14 cm in.
+        constexpr int ppp = 384;
+        const QImage pagina = PaginaPdfEnGris(archivo, ppp, imagenes.path());
+        QVERIFY(!pagina.isNull());
+        const double diferencia = Diferencia(pagina, ppp, lienzo, 90, 140);
+        QVERIFY2(diferencia < 5, qPrintable(QString::number(diferencia)));
     }
 
     void fallos_data()
