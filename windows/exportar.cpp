@@ -1,4 +1,5 @@
 #include "windows/exportar.h"
+#include "platform/guardado.h"
 #include "platform/plataforma.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
@@ -12,12 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 
@@ -112,30 +109,14 @@ QByteArray Svg(const modLamina::Lamina& lamina)
     return p.end() ? bytes : QByteArray();
 }
 
-// The page of the print window opened on this sheet: A4 portrait, both margins centred,
-// the sheet at its natural size; the glyphs as outlines and the subtitles as text.
-QByteArray Pdf(const modLamina::Lamina& lamina)
+// The page that the print window opened on this sheet prints: both margins centred.
+QByteArray Pdf(const HojaDibujada& hoja)
 {
-    QByteArray bytes;
-    QBuffer destino(&bytes);
-    destino.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&destino);
-    pdf.setTitle(QStringLiteral("Tirobel: ") + modKatakana::TextoRomaji(lamina.Silabas()));
-    pdf.setCreator(QStringLiteral("Tirobel"));
-    pdf.setResolution(1200);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     const qint16 izquierdo =
-        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(lamina.Ancho()), modVarios::AnchoPapel);
+        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(hoja.lamina.Ancho()), modVarios::AnchoPapel);
     const qint16 superior =
-        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(lamina.Alto()), modVarios::AltoPapel);
-    QPainter p;
-    if (!p.begin(&pdf))
-        return QByteArray();
-    const double porCm = pdf.resolution() / 2.54;
-    p.translate(izquierdo * porCm, superior * porCm);
-    p.scale(pdf.resolution() / (1440.0 / TwipsPorPixel), pdf.resolution() / (1440.0 / TwipsPorPixel));
-    lamina.Pintar(p, modLamina::Glifos::Contornos);
-    return p.end() ? bytes : QByteArray();
+        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(hoja.lamina.Alto()), modVarios::AltoPapel);
+    return modVarios::PaginaPdf(modVarios::HojaImpresa(hoja.imagen, hoja.lamina), izquierdo, superior);
 }
 
 // A name for the file from the name on the sheet.
@@ -185,21 +166,9 @@ QByteArray Generar(const HojaDibujada& hoja, Formato formato)
     case Formato::Svg:
         return Svg(hoja.lamina);
     case Formato::Pdf:
-        return Pdf(hoja.lamina);
+        return Pdf(hoja);
     }
     return QByteArray();
-}
-
-bool Escribir(const QString& archivo, const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        return false;
-    // Uncommitted, the temporary file goes with the object. The flush is asked for by
-    // hand: commit() flushes too, but Qt 6.4 forgets a failure there and renames the
-    // truncated file into place (a full disk past the last buffered write).
-    QSaveFile destino(archivo);
-    return destino.open(QIODevice::WriteOnly) && destino.write(bytes) == bytes.size() && destino.flush()
-           && destino.commit();
 }
 
 void CopiarTexto()
@@ -239,7 +208,8 @@ void GuardarImagen(QWidget* padre)
     const QString archivo = dialogo.selectedFiles().constFirst();
     carpetaUltima = QFileInfo(archivo).absolutePath();
     const TipoArchivo& tipo = TipoDeArchivo(archivo, TipoDeFiltro(dialogo.selectedNameFilter()));
-    if (!Escribir(archivo, Generar(*hoja, tipo.formato)))
+    const QByteArray bytes = Generar(*hoja, tipo.formato);
+    if (bytes.isEmpty() || !modPlataforma::GuardarArchivo(archivo, bytes))
         Aviso(vivo, strTituloErrorGuardar, TextoErrorGuardar(archivo));
 }
 

@@ -13,6 +13,7 @@
 namespace modExportar {
 
 // The sheet in view, when there is one: what it was drawn from, and the canvas's picture.
+// Files are written with modPlataforma::GuardarArchivo: whole, or not at all.
 struct HojaDibujada {
     modLamina::Lamina lamina;
     QImage imagen;
@@ -32,10 +33,6 @@ constexpr int PppImpresion = 4 * 96;
 
 // The bytes of the file.
 QByteArray Generar(const HojaDibujada& hoja, Formato formato);
-
-// Writes the bytes through a temporary file that takes the file's place only once it is
-// whole: on any failure the file is as it was, and nothing else is left. False then.
-bool Escribir(const QString& archivo, const QByteArray& bytes);
 
 // The commands of the sheet's context menu; each does nothing without a sheet.
 void CopiarTexto();                  // the katakana, words separated by ・

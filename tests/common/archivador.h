@@ -18,12 +18,12 @@ struct DialogoVisto {
     bool nativo = false;
 };
 
-class Archivador : public QObject {
+class ContestadorArchivo : public QObject {
 public:
     // Types `archivo` (cancels when it is empty) after choosing the type `filtro` (none:
     // the one offered); `antesDeAceptar` runs with the dialog still up.
-    explicit Archivador(const QString& archivo, const QString& filtro = QString(),
-                        std::function<void(QFileDialog*)> antesDeAceptar = {})
+    explicit ContestadorArchivo(const QString& archivo, const QString& filtro = QString(),
+                                std::function<void(QFileDialog*)> antesDeAceptar = {})
         : archivo(archivo), filtro(filtro), antesDeAceptar(std::move(antesDeAceptar))
     {
         reloj.setInterval(5);

@@ -5,8 +5,11 @@
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/imprimir.h"
+#include "tests/common/pdf.h"
 #include "windows/botones.h"
 #include "windows/exportar.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
 
@@ -14,7 +17,6 @@
 #include <QDirIterator>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -71,25 +73,6 @@ qint64 Distintos(const QImage& a, const QImage& b, int umbral)
                  || std::abs(qBlue(p) - qBlue(q)) > umbral;
         }
     return n;
-}
-
-// Box of the pixels darker than mid grey (the glyphs' strokes and the subtitles).
-QRect Tinta(const QImage& imagen)
-{
-    const QImage gris = imagen.convertToFormat(QImage::Format_Grayscale8);
-    QRect tinta;
-    for (int y = 0; y < gris.height(); ++y)
-        for (int x = 0; x < gris.width(); ++x)
-            if (gris.constScanLine(y)[x] < 128)
-                tinta |= QRect(x, y, 1, 1);
-    return tinta;
-}
-
-QString Ejecutar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 // The elements of an SVG document by name, and the texts of its <text> elements.
@@ -188,7 +171,7 @@ class PruebaExportar : public QObject {
         QFile::remove(archivo);
         AbrirConTeclado();
         QVERIFY(MenuAbierto());
-        Archivador archivador(archivo, modExportar::FiltrosGuardar().at(filtro));
+        ContestadorArchivo archivador(archivo, modExportar::FiltrosGuardar().at(filtro));
         Elegir(2);
         QCOMPARE(archivador.vistos.size(), 1);
     }
@@ -397,7 +380,7 @@ private slots:
     {
         Transcribir(QStringLiteral("Juan Carlos"));
         AbrirConTeclado();
-        Archivador archivador{QString()};  // cancels
+        ContestadorArchivo archivador{QString()};  // cancels
         Elegir(2);
         QCOMPARE(archivador.vistos.size(), 1);
         const DialogoVisto& d = archivador.vistos.first();
@@ -571,15 +554,15 @@ private slots:
         QTest::newRow("four lines, no subtitles") << strNombreLargo << false;
     }
 
-    // The page that printing gives: A4, the sheet centred at its natural size, within half
-    // a millimetre; its glyphs as outlines (no picture in it), its subtitles as text.
+    // The page that printing gives with both margins centred, the same to the dot: A4, the
+    // sheet at its natural size where the margins put it (within half a millimetre), its
+    // glyphs as outlines with no picture in it, its subtitles as text.
     void pdf()
     {
         QFETCH(QString, nombre);
         QFETCH(bool, subtitulos);
-        for (const char* programa : {"pdftoppm", "pdfinfo", "pdfimages", "pdftotext"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty())
-                QSKIP("the poppler tools (Debian's poppler-utils) are needed to read the page back");
+        if (!HayPoppler() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("the poppler tools (Debian's poppler-utils) are needed to read the page back");
         Transcribir(nombre);
         if (!subtitulos)
             f->chkSubtítulos->click();
@@ -590,37 +573,42 @@ private slots:
         const QString info = Ejecutar("pdfinfo", {ruta});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))), qPrintable(info));
-        const QStringList imagenes = Ejecutar("pdfimages", {"-list", ruta}).trimmed().split(u'\n');
-        QCOMPARE(imagenes.size(), 2);  // the list's two heading lines, and no picture
-        const QString texto = Ejecutar("pdftotext", {ruta, "-"}).simplified().remove(u' ');
+        QTemporaryDir imagenes;
+        QCOMPARE(ImagenesPdf(ruta, imagenes.path()).size(), 0);
         QString silabas;
         const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
         QVERIFY(hoja);
         if (subtitulos)
             for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos())
                 silabas += g.silaba;
-        QCOMPARE(texto, silabas);
+        QCOMPARE(Ejecutar("pdftotext", {ruta, "-"}).simplified().remove(u' '), silabas);
 
         constexpr int ppp = 300;
-        const QString prefijo = carpeta.filePath(QStringLiteral("pagina"));
-        Ejecutar("pdftoppm", {"-r", QString::number(ppp), "-png", "-singlefile", ruta, prefijo});
-        const QImage pagina(prefijo + QStringLiteral(".png"));
+        const QImage pagina = PaginaPdfEnGris(ruta, ppp, imagenes.path());
         QVERIFY(!pagina.isNull());
-        const double mmPagina = 25.4 / ppp, mmLienzo = 25.4 / 96;
-        const QRect enPagina = Tinta(pagina), enLienzo = Tinta(lienzo);
-        QVERIFY(!enPagina.isEmpty() && !enLienzo.isEmpty());
         const double izquierdo = 10 * CalcularMargen(MilimetrosEnteros(f->picDondeDibujar->Width()), AnchoPapel);
         const double superior = 10 * CalcularMargen(MilimetrosEnteros(f->picDondeDibujar->Height()), AltoPapel);
-        const double medido[4] = {enPagina.left() * mmPagina, enPagina.top() * mmPagina,
-                                  (enPagina.right() + 1) * mmPagina, (enPagina.bottom() + 1) * mmPagina};
-        const double esperado[4] = {izquierdo + enLienzo.left() * mmLienzo, superior + enLienzo.top() * mmLienzo,
-                                    izquierdo + (enLienzo.right() + 1) * mmLienzo,
-                                    superior + (enLienzo.bottom() + 1) * mmLienzo};
-        for (int i = 0; i < 4; ++i)
-            QVERIFY2(
-                std::abs(medido[i] - esperado[i]) <= 0.5,
-                qPrintable(
-                    QStringLiteral("ink edge %1 at %2 mm, expected %3 mm").arg(i).arg(medido[i]).arg(esperado[i])));
+        const SitioEnPagina sitio = Sitio(pagina, ppp, lienzo, izquierdo, superior);
+        QVERIFY2(sitio.tinta && sitio.Peor() <= 0.5, qPrintable(sitio.Texto()));
+        const double enSuSitio = Diferencia(pagina, ppp, lienzo, izquierdo, superior);
+        QVERIFY2(enSuSitio < 5 && 3 * enSuSitio < Diferencia(pagina, ppp, lienzo, izquierdo, superior, 1, 1),
+                 qPrintable(QString::number(enSuSitio)));
+
+        // IMPRIMIR in the print window as it opens, on a printer that writes a PDF file.
+        const QString impresa = carpeta.filePath(QStringLiteral("impresa.pdf"));
+        QFile::remove(impresa);
+        EstablecerImpresora([impresa] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(impresa);
+            return p;
+        });
+        QVERIFY(AbrirImprimir(f, [](frmImprimir* v) { PulsarEn(v, 6); }));
+        EstablecerImpresora({});
+        QTemporaryDir otra;
+        const QImage paginaImpresa = PaginaPdfEnGris(impresa, ppp, otra.path());
+        QVERIFY(!paginaImpresa.isNull());
+        QVERIFY(paginaImpresa == pagina);
     }
 
     void noSePuedeEscribir_data()
@@ -673,7 +661,7 @@ private slots:
                 ok->click();
         });
         AbrirConTeclado();
-        Archivador archivador(ruta, modExportar::FiltrosGuardar().at(filtro), [&](QFileDialog*) {
+        ContestadorArchivo archivador(ruta, modExportar::FiltrosGuardar().at(filtro), [&](QFileDialog*) {
             if (lleno)
                 disco.emplace(1024);  // smaller than any of the files
         });
