@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 #include <QResource>
 #include <algorithm>
 #include <iterator>
@@ -219,6 +220,29 @@ QImage CargarGlifoGrande(const QString& nombre)
     const QImage glifo(QStringLiteral(":/glifos-alta/x4/%1.png").arg(nombre), "PNG");
     if (glifo.isNull())
         throw GlifoInexistente(nombre);
+    return glifo;
+}
+
+QImage CargarGlifoNitido(const QString& nombre, qreal escala)
+{
+    if (escala <= 1)
+        return CargarGlifo(nombre);
+    const Contorno c = CargarContorno(nombre);
+    const QSize fisico(qRound(c.tamano.width() * escala), qRound(c.tamano.height() * escala));
+    QImage glifo;
+    if (escala <= EscalaGlifoGrande) {
+        glifo = CargarGlifoGrande(nombre)
+                    .scaled(fisico, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+    } else {
+        glifo = QImage(fisico, QImage::Format_RGB32);
+        glifo.fill(Qt::white);
+        QPainter p(&glifo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(qreal(fisico.width()) / c.tamano.width(), qreal(fisico.height()) / c.tamano.height());
+        p.fillPath(c.trazo, Qt::black);
+    }
+    glifo.setDevicePixelRatio(escala);
     return glifo;
 }
 

@@ -31,6 +31,12 @@ Contorno CargarContorno(const QString& nombre);
 constexpr int EscalaGlifoGrande = 4;
 QImage CargarGlifoGrande(const QString& nombre);
 
+// The glyph for a screen of `escala` device pixels to a pixel: its picture at 1, else
+// the large picture scaled down to that many device pixels (the outline filled, beyond
+// four), with `escala` as its device pixel ratio, so that it paints at the picture's
+// size. Throws GlifoInexistente as CargarGlifo does.
+QImage CargarGlifoNitido(const QString& nombre, qreal escala);
+
 // The katakana a glyph shows (ヒュ for HU), as its code points; empty for a name
 // without a glyph.
 QString KatakanaDe(QStringView silaba);

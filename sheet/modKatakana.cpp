@@ -175,7 +175,10 @@ void DibujarSilaba(QString silaba)
     const float a = h.picParaMedir->Width();
     if (static_cast<float>(lngX + a) > h.picDondeDibujar->Width())
         h.picDondeDibujar->setWidth(lngX + a);
-    h.picDondeDibujar->PaintPicture(h.picParaMedir->Picture(), lngX, lngY);
+    // On a dense screen the glyph is painted at the screen's own resolution, in the same box.
+    const qreal escala = h.picDondeDibujar->devicePixelRatioF();
+    h.picDondeDibujar->PaintPicture(escala > 1 ? CargarGlifoNitido(silaba, escala) : h.picParaMedir->Picture(), lngX,
+                                    lngY);
     if (h.chkSubtítulos->checkState() == Qt::Checked)
         EscribirSubtitulo(silaba, Entero32(a / 2 + lngX), Entero32(static_cast<double>(lngY) + 800));
     lngX = Entero32(lngX + a);

@@ -1,6 +1,7 @@
 // The sheet's context menu as a user meets it on the main window: how it opens, when its
 // commands are enabled, the name copied as text, and every file it saves, read back and
 // measured; what is left when a file cannot be written.
+#include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
@@ -73,6 +74,13 @@ qint64 Distintos(const QImage& a, const QImage& b, int umbral)
                  || std::abs(qBlue(p) - qBlue(q)) > umbral;
         }
     return n;
+}
+
+QImage Blanca(QSize tamano)
+{
+    QImage blanca(tamano, QImage::Format_RGB32);
+    blanca.fill(Qt::white);
+    return blanca;
 }
 
 // The elements of an SVG document by name, and the texts of its <text> elements.
@@ -609,6 +617,58 @@ private slots:
         const QImage paginaImpresa = PaginaPdfEnGris(impresa, ppp, otra.path());
         QVERIFY(!paginaImpresa.isNull());
         QVERIFY(paginaImpresa == pagina);
+    }
+
+    // On the screen the glyphs are drawn at its resolution: at one device pixel a pixel the
+    // stored pictures themselves; on a denser one (run with QT_SCALE_FACTOR) the large
+    // pictures brought to it, in the same boxes, and not the small ones enlarged. The PNG
+    // as on screen keeps the sheet's natural size and look.
+    void pantallaDensa()
+    {
+        Transcribir(QStringLiteral("Juan Carlos"));
+        const QImage lienzo = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
+        const qreal escala = lienzo.devicePixelRatio();
+        QCOMPARE(escala, f->picDondeDibujar->devicePixelRatioF());
+        const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
+        QVERIFY(hoja);
+        QCOMPARE(lienzo.size(), (QSizeF(hoja->lamina.Pixeles()) * escala).toSize());
+        for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos()) {
+            QImage esperado = modKatakana::CargarGlifoNitido(g.silaba, escala).convertToFormat(QImage::Format_RGB32);
+            esperado.setDevicePixelRatio(1);
+            const QRect caja(QPoint(qRound(g.x / 15 * escala), qRound(g.y / 15 * escala)), esperado.size());
+            QImage enPantalla = lienzo.copy(caja);
+            enPantalla.setDevicePixelRatio(1);
+            QVERIFY2(enPantalla == esperado, qPrintable(g.silaba));
+            if (escala > 1) {
+                const QImage pixelado = modKatakana::CargarGlifo(g.silaba).scaled(
+                    esperado.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                // Of the enlarged picture's inked pixels, those the finer glyph draws otherwise.
+                const qint64 distintos = Distintos(enPantalla, pixelado, 24),
+                             tinta = Distintos(pixelado, Blanca(pixelado.size()), 24);
+                QVERIFY2(distintos * 5 > tinta,
+                         qPrintable(QStringLiteral("%1: only %2 of %3 inked pixels finer than the enlarged picture")
+                                        .arg(g.silaba)
+                                        .arg(distintos)
+                                        .arg(tinta)));
+            }
+        }
+
+        const QImage png = QImage::fromData(modExportar::Generar(*hoja, modExportar::Formato::Png), "PNG")
+                               .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.size(), hoja->lamina.Pixeles());
+        const QImage oro = QImage(QStringLiteral(ORO_DIR "/juan_carlos.png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!oro.isNull());
+        QCOMPARE(png.size(), oro.size());
+        // The glyphs' rows are the stored pictures to the pixel; the subtitles, written at
+        // another scale by the font engine, may differ by a shade at their edges.
+        qint64 glifos = 0, subtitulos = 0;
+        for (int y = 0; y < oro.height(); ++y) {
+            const bool deGlifos = y % 73 < 40;
+            (deGlifos ? glifos : subtitulos) +=
+                Distintos(png.copy(0, y, png.width(), 1), oro.copy(0, y, oro.width(), 1), deGlifos ? 0 : 48);
+        }
+        QCOMPARE(glifos, 0);
+        QVERIFY2(subtitulos <= oro.width() * oro.height() / 50, qPrintable(QString::number(subtitulos)));
     }
 
     void noSePuedeEscribir_data()

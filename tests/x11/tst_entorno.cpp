@@ -1,10 +1,13 @@
 // What the program is started with changes nothing: extra arguments and foreign
 // environment variables leave its window, its layout and its drawing as they are; only
-// the toolkit's own scaling does, and then the windows grow whole and the sheet stays sharp.
+// the toolkit's own scaling does, and then the windows grow whole and the sheet is drawn
+// at the screen's resolution.
+#include "sheet/catalogo.h"
 #include "tests/x11/escritorio.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,30 +53,55 @@ QImage Reducir(const QImage& imagen, int escala)
     return r;
 }
 
-// How the sheet of Juan Carlos drawn at twice the scale compares with its golden picture:
-// in the bands of the katakana pictures, the pixels whose 2 x 2 square is not the golden
-// pixel; in the subtitles' bands, the inked 2 x 2 squares that are not one colour.
+// The glyphs of Juan Carlos on its sheet, and the top-left corners of their boxes in twips.
+struct Colocado {
+    const char* silaba;
+    int x, y;
+};
+const Colocado glifosJuanCarlos[] = {{"HU", 0, 0},      {"A", 960, 0},      {"N", 1620, 0},    {"KA", 0, 1095},
+                                     {"RU", 660, 1095}, {"RO", 1320, 1095}, {"SU", 1980, 1095}};
+
+// The glyphs of that sheet as a screen of twice the density should show them: each one's
+// large picture brought to twice its pixels, in its box, on white.
+QImage GlifosNitidos(QSize tamano)
+{
+    QImage nitida(tamano, QImage::Format_RGB32);
+    nitida.fill(Qt::white);
+    QPainter p(&nitida);
+    for (const Colocado& g : glifosJuanCarlos) {
+        QImage glifo = modKatakana::CargarGlifoNitido(QString::fromLatin1(g.silaba), 2);
+        glifo.setDevicePixelRatio(1);
+        p.drawImage(QPoint(2 * g.x / 15, 2 * g.y / 15), glifo);
+    }
+    return nitida;
+}
+
+// How the sheet of Juan Carlos drawn at twice the scale compares with what it should be.
+// In the bands of the katakana: the pixels that are not the glyphs of twice the density,
+// and the inked 2 x 2 squares that are not one colour (an enlarged 96-dpi picture has
+// none). In the subtitles' bands: the inked 2 x 2 squares that are not one colour.
 struct Nitidez {
-    qint64 glifos = 0, borrosos = 0, conTinta = 0, finos = 0;
+    qint64 glifos = 0, distintos = 0, tintaGlifos = 0, finosGlifos = 0, conTinta = 0, finos = 0;
 };
 
-Nitidez Medir(const QImage& hoja, const QImage& oro)
+Nitidez Medir(const QImage& hoja, const QImage& nitida)
 {
     Nitidez n;
-    for (int y = 0; y < oro.height(); ++y)
-        for (int x = 0; x < oro.width(); ++x) {
+    for (int y = 0; y < hoja.height() / 2; ++y)
+        for (int x = 0; x < hoja.width() / 2; ++x) {
             const QRgb b[4] = {hoja.pixel(2 * x, 2 * y), hoja.pixel(2 * x + 1, 2 * y), hoja.pixel(2 * x, 2 * y + 1),
                                hoja.pixel(2 * x + 1, 2 * y + 1)};
+            const bool tinta = qGray(b[0]) < 200 || qGray(b[1]) < 200 || qGray(b[2]) < 200 || qGray(b[3]) < 200;
+            const bool fino = !(b[0] == b[1] && b[1] == b[2] && b[2] == b[3]);
             if (y % AltoLinea < AltoGlifo) {
-                ++n.glifos;
-                for (QRgb p : b)
-                    if (std::abs(qGray(p) - qGray(oro.pixel(x, y))) > 8) {
-                        ++n.borrosos;
-                        break;
-                    }
-            } else if (qGray(b[0]) < 200 || qGray(b[1]) < 200 || qGray(b[2]) < 200 || qGray(b[3]) < 200) {
+                n.glifos += 4;
+                for (int k = 0; k < 4; ++k)
+                    n.distintos += std::abs(qGray(b[k]) - qGray(nitida.pixel(2 * x + k % 2, 2 * y + k / 2))) > 8;
+                n.tintaGlifos += tinta;
+                n.finosGlifos += tinta && fino;
+            } else if (tinta) {
                 ++n.conTinta;
-                n.finos += !(b[0] == b[1] && b[1] == b[2] && b[2] == b[3]);
+                n.finos += fino;
             }
         }
     return n;
@@ -205,14 +233,20 @@ private slots:
             Guardar(doble.hoja, QStringLiteral("x11-doble"));
         QVERIFY2(fuera <= tolerados, qPrintable(QStringLiteral("%1 pixels out of place").arg(fuera)));
 
-        // Sharp: the katakana pictures are doubled pixel for pixel, without blur, and the
-        // subtitles are written at the screen's own resolution, not enlarged.
+        // Sharp: the katakana are drawn at the screen's own resolution, from their large
+        // pictures, not enlarged from the small ones, and so are the subtitles.
         const QImage oro = QImage(QStringLiteral(ORO_DIR "/juan_carlos.png")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!oro.isNull());
-        const Nitidez n = Medir(doble.hoja.copy(QRect(Interior.topLeft() * 2, oro.size() * 2)), oro);
-        if (n.borrosos > n.glifos / 200 || n.finos * 2 < n.conTinta)
+        const QImage hoja = doble.hoja.copy(QRect(Interior.topLeft() * 2, oro.size() * 2));
+        const Nitidez n = Medir(hoja, GlifosNitidos(hoja.size()));
+        if (n.distintos > n.glifos / 200 || n.finosGlifos * 5 < n.tintaGlifos || n.finos * 2 < n.conTinta)
             Guardar(doble.hoja, QStringLiteral("x11-doble"));
-        QVERIFY2(n.borrosos <= n.glifos / 200, qPrintable(QStringLiteral("%1 glyph pixels blurred").arg(n.borrosos)));
+        QVERIFY2(n.distintos <= n.glifos / 200,
+                 qPrintable(QStringLiteral("%1 glyph pixels are not the fine glyphs'").arg(n.distintos)));
+        QVERIFY2(n.finosGlifos * 5 >= n.tintaGlifos,
+                 qPrintable(QStringLiteral("glyphs: only %1 of %2 inked squares drawn finer than a doubled pixel")
+                                .arg(n.finosGlifos)
+                                .arg(n.tintaGlifos)));
         QVERIFY(n.conTinta > 0);
         QVERIFY2(n.finos * 2 >= n.conTinta,
                  qPrintable(QStringLiteral("subtitles: only %1 of %2 inked squares drawn finer "
