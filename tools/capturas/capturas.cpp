@@ -1,8 +1,10 @@
 // Renders the program's windows offscreen into the README's pictures:
 //   Tirobel <project>/docs
 // principal.png (Juan Carlos with subtitles), principal-sin-subtitulos.png, aviso.png (a
-// refused name), fonetica.png, imprimir.png, acerca.png and publicidad.png (the banner's
-// five frames). Each window gets a plain title bar with its caption, as a desktop shows it.
+// refused name), fonetica.png, imprimir.png, acerca.png, publicidad.png (the banner's
+// five frames), menu.png (the sheet's context menu) and calidad.png (the printed page as
+// it was and as it is now, rendered by poppler's pdftoppm at 600 dpi). Each window gets a
+// plain title bar with its caption, as a desktop shows it.
 #include "resources/recursos.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
@@ -10,12 +12,16 @@
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
 #include "windows/reglas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +101,79 @@ QString NombreConMasReglas()
     return mejor;
 }
 
+// The main window under its title bar with the sheet's context menu open over the sheet.
+QImage ConMenu(frmPrincipal& principal)
+{
+    auto* menu = principal.findChild<QMenu*>(QStringLiteral("menuHoja"));
+    if (!menu)
+        return QImage();
+    const QPoint sobreLaHoja(60, 30);
+    menu->popup(principal.picDondeDibujar->mapToGlobal(sobreLaHoja));
+    Esperar(50);
+    QImage imagen = ConTitulo(&principal);
+    {
+        QPainter p(&imagen);
+        p.drawImage(principal.mapFromGlobal(menu->pos()) + QPoint(1, AltoTitulo), menu->grab().toImage());
+    }
+    menu->close();
+    return imagen;
+}
+
+// A part of a PDF page as poppler renders it at `ppp` dots per inch: the rectangle
+// (x, y, w, h), in millimetres from the paper's edge.
+QImage Recorte(const QByteArray& pdf, int ppp, const QRectF& mm)
+{
+    QTemporaryDir dir;
+    QFile archivo(dir.filePath(QStringLiteral("pagina.pdf")));
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(pdf) != pdf.size())
+        return QImage();
+    archivo.close();
+    const auto enPuntos = [ppp](double v) { return QString::number(qRound(v / 25.4 * ppp)); };
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-x"), enPuntos(mm.x()),
+                    QStringLiteral("-y"), enPuntos(mm.y()), QStringLiteral("-W"), enPuntos(mm.width()),
+                    QStringLiteral("-H"), enPuntos(mm.height()), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                    archivo.fileName(), dir.filePath(QStringLiteral("recorte"))});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
+        return QImage();
+    return QImage(dir.filePath(QStringLiteral("recorte.png")));
+}
+
+// The first glyphs of the printed page of the sheet in view, at 600 dpi: on the left as
+// printing painted the 96-dpi picture of the canvas, on the right as it paints the sheet
+// now, at the paper's resolution.
+QImage Calidad(frmPrincipal& principal)
+{
+    const qint16 izquierdo = modVarios::CalcularMargen(modVarios::MilimetrosEnteros(principal.picDondeDibujar->Width()),
+                                                       modVarios::AnchoPapel);
+    const qint16 superior = modVarios::CalcularMargen(modVarios::MilimetrosEnteros(principal.picDondeDibujar->Height()),
+                                                      modVarios::AltoPapel);
+    // ヒュア and their subtitles: 1620 by 1095 twips from the sheet's corner.
+    const QRectF zona(izquierdo * 10.0, superior * 10.0, 1620 * 25.4 / 1440, 1095 * 25.4 / 1440);
+    const QImage antes =
+        Recorte(modVarios::PaginaPdf(modVarios::HojaImpresa(principal.picDondeDibujar->Image()), izquierdo, superior),
+                600, zona);
+    const QImage ahora = Recorte(modVarios::PaginaPdf(modVarios::HojaParaImprimir(), izquierdo, superior), 600, zona);
+    if (antes.isNull() || ahora.isNull())
+        return QImage();
+    constexpr int rotulo = 28, separacion = 16;
+    QImage imagen(antes.width() + separacion + ahora.width(), rotulo + antes.height(), QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter p(&imagen);
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(16);
+    p.setFont(fuente);
+    p.setPen(QColor(0x3C, 0x3F, 0x4A));
+    p.drawText(QRect(0, 0, antes.width(), rotulo), Qt::AlignCenter, QStringLiteral("Antes: la imagen de 96 ppp"));
+    p.drawText(QRect(antes.width() + separacion, 0, ahora.width(), rotulo), Qt::AlignCenter,
+               QStringLiteral("Ahora: contornos y texto"));
+    p.drawImage(0, rotulo, antes);
+    p.drawImage(antes.width() + separacion, rotulo, ahora);
+    p.fillRect(QRect(antes.width() + separacion / 2 - 1, rotulo, 2, antes.height()), QColor(0xC0, 0xC0, 0xC0));
+    return imagen;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -145,6 +224,9 @@ int main(int argc, char* argv[])
     frmFonética::Instancia()->close();
 
     Transcribir(principal, QStringLiteral("Juan Carlos"));
+    Guardar(ConMenu(principal), "menu.png");
+    Guardar(Calidad(principal), "calidad.png");
+
     auto* imprimir = new frmImprimir(&principal);
     imprimir->show();
     Esperar(50);
