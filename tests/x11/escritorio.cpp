@@ -200,9 +200,21 @@ bool Marco(const QString& ventana, QMargins* marco)
 
 void Escribir(const QString& ventana, const QString& texto)
 {
-    Ejecutar(QStringLiteral("xdotool"),
-             {QStringLiteral("windowfocus"), QStringLiteral("--sync"), ventana, QStringLiteral("type"),
-              QStringLiteral("--delay"), QStringLiteral("15"), texto});
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), ventana});
+    // A letter the keymap lacks (é, ñ) is typed on a spare key that xdotool maps to it
+    // for the stroke; a busy program may read the keymap after it is put back and lose
+    // the letter. Such letters go one at a time, held long enough to be read.
+    qsizetype desde = 0;
+    while (desde < texto.size()) {
+        const bool ascii = texto.at(desde).unicode() < 0x80;
+        qsizetype hasta = desde + 1;
+        while (ascii && hasta < texto.size() && texto.at(hasta).unicode() < 0x80)
+            ++hasta;
+        Ejecutar(QStringLiteral("xdotool"),
+                 {QStringLiteral("type"), QStringLiteral("--delay"), QString::fromLatin1(ascii ? "15" : "300"),
+                  texto.mid(desde, hasta - desde)});
+        desde = hasta;
+    }
 }
 
 void Tecla(const QString& ventana, const QString& tecla)
