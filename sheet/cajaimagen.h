@@ -11,6 +11,7 @@
 #include <vector>
 
 class CajaImagen : public modPlataforma::EnTwips<QWidget> {
+    Q_OBJECT
 public:
     enum class Borde { Ninguno, Simple, Hundido };  // 0, 1 and 2 pixels on each side
 

@@ -20,79 +20,45 @@ namespace modAccesibilidad {
 
 namespace {
 
-// The program's four windows, whatever their class's name says to Qt.
-bool EsVentanaDelPrograma(const QObject* o)
-{
-    return dynamic_cast<const frmPrincipal*>(o) || dynamic_cast<const frmFonética*>(o)
-           || dynamic_cast<const frmImprimir*>(o) || dynamic_cast<const frmAcerca*>(o);
-}
+// The program's four windows, whatever their class's name says to Qt: the widgets with
+// drawn buttons.
+bool EsVentanaDelPrograma(QWidget* w) { return modVarios::BotoneraDe(w) != nullptr; }
 
 // Parts that only draw: the shapes and lines of the buttons and frames, the focus
 // frame, the hidden box that measures the glyphs.
 bool EsDecorado(const QWidget* w)
 {
-    if (dynamic_cast<const Forma*>(w) || dynamic_cast<const Linea*>(w) || modTeclado::EsMarcoFoco(w))
+    if (qobject_cast<const Forma*>(w) || qobject_cast<const Linea*>(w) || modTeclado::EsMarcoFoco(w))
         return true;
     const frmPrincipal* p = frmPrincipal::Instancia();
     return p && w == p->picParaMedir;
 }
 
-// Where a drawn button's caption belongs: its window and index, read from the window's
-// buttons each time (the caption is made before it is filed as one).
+// Where a drawn button's caption belongs: its window's buttons and its index, read from
+// them each time (the caption is made before it is filed as one).
 struct Boton {
-    QWidget* ventana = nullptr;
+    modVarios::Botonera* botonera = nullptr;
     int indice = -1;
 };
 
-template <class V>
-bool BuscarEn(QWidget* ventana, const Etiqueta* lbl, Boton* b)
-{
-    auto* v = dynamic_cast<V*>(ventana);
-    if (!v)
-        return false;
-    for (const auto& [i, l] : v->lblBotón)
-        if (l == lbl) {
-            *b = {v, i};
-            return true;
-        }
-    return false;
-}
-
 Boton BotonDe(const Etiqueta* lbl)
 {
-    Boton b;
-    QWidget* v = lbl->window();
-    BuscarEn<frmPrincipal>(v, lbl, &b) || BuscarEn<frmFonética>(v, lbl, &b) || BuscarEn<frmImprimir>(v, lbl, &b)
-        || BuscarEn<frmAcerca>(v, lbl, &b);
-    return b;
-}
-
-template <class V>
-bool Desactivado(const Boton& b)
-{
-    auto* v = dynamic_cast<V*>(b.ventana);
-    return v && modVarios::EstaDesactivado(v, b.indice);
-}
-
-template <class V>
-bool Hundido(const Boton& b)
-{
-    auto* v = dynamic_cast<V*>(b.ventana);
-    return v && modVarios::EstaHundido(v, b.indice);
+    modVarios::Botonera* v = modVarios::BotoneraDe(lbl->window());
+    if (v)
+        for (const auto& [i, l] : v->lblBotón)
+            if (l == lbl)
+                return {v, i};
+    return {};
 }
 
 // A press in the middle of the caption and its release, as a click on it goes.
-template <class V>
-bool Pulsar(const Boton& b)
+void Pulsar(const Boton& b)
 {
-    auto* v = dynamic_cast<V*>(b.ventana);
-    if (!v)
-        return false;
-    const Etiqueta* lbl = v->lblBotón.at(b.indice);
-    modVarios::PulsarBoton(v, lbl->Left() + lbl->Width() / 2, lbl->Top() + lbl->Height() / 2);
-    if (QPointer<QWidget>(v))
-        modVarios::SoltarBoton(v, modVarios::bytBotonPulsado);
-    return true;
+    const Etiqueta* lbl = b.botonera->lblBotón.at(b.indice);
+    const QPointer<QWidget> ventana(lbl->window());
+    modVarios::PulsarBoton(b.botonera, lbl->Left() + lbl->Width() / 2, lbl->Top() + lbl->Height() / 2);
+    if (ventana)
+        modVarios::SoltarBoton(b.botonera, modVarios::bytBotonPulsado);
 }
 
 // The windows and the frame of the rules: their children less the parts that only draw.
@@ -138,7 +104,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        if (BotonDe(lbl()).ventana)
+        if (BotonDe(lbl()).botonera)
             return QAccessible::Button;
         return lbl()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
     }
@@ -164,12 +130,10 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const Boton b = BotonDe(lbl());
-        if (b.ventana) {
+        if (b.botonera) {
             // Disabled is the grey fill: the caption itself is never disabled.
-            s.disabled = Desactivado<frmPrincipal>(b) || Desactivado<frmFonética>(b) || Desactivado<frmImprimir>(b)
-                         || Desactivado<frmAcerca>(b);
-            s.pressed =
-                Hundido<frmPrincipal>(b) || Hundido<frmFonética>(b) || Hundido<frmImprimir>(b) || Hundido<frmAcerca>(b);
+            s.disabled = modVarios::EstaDesactivado(b.botonera, b.indice);
+            s.pressed = modVarios::EstaHundido(b.botonera, b.indice);
         }
         return s;
     }
@@ -177,21 +141,22 @@ public:
     QStringList actionNames() const override
     {
         // A disabled button still takes a press, and answers it with a beep.
-        if (BotonDe(lbl()).ventana)
+        if (BotonDe(lbl()).botonera)
             return {QAccessibleActionInterface::pressAction()};
         return {};
     }
 
     void doAction(const QString& accion) override
     {
-        if (accion != QAccessibleActionInterface::pressAction() || !BotonDe(lbl()).ventana)
+        if (accion != QAccessibleActionInterface::pressAction() || !BotonDe(lbl()).botonera)
             return;
         // Later, from the event loop as a click comes: the command may open a modal window,
         // and the screen reader that asked must have its answer first.
         QPointer<Etiqueta> l(lbl());
         QTimer::singleShot(0, l, [l] {
             const Boton b = BotonDe(l);
-            Pulsar<frmPrincipal>(b) || Pulsar<frmFonética>(b) || Pulsar<frmImprimir>(b) || Pulsar<frmAcerca>(b);
+            if (b.botonera)
+                Pulsar(b);
         });
     }
 
@@ -317,7 +282,7 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
     if (clase == QLatin1String("Etiqueta"))
         return new EtiquetaAccesible(static_cast<Etiqueta*>(w));
     if (clase == QLatin1String("QWidget") || clase == QLatin1String("QDialog")) {
-        if (auto* caja = dynamic_cast<CajaImagen*>(w))
+        if (auto* caja = qobject_cast<CajaImagen*>(w))
             return new CajaAccesible(caja);
         if (EsVentanaDelPrograma(w))
             return new Contenedor(w, clase == QLatin1String("QDialog") ? QAccessible::Dialog : QAccessible::Window);
@@ -331,6 +296,7 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
 // is first shown, and tells the screen reader when the sheet's text changes: at a
 // drawing's start and end and at a reset, which all resize the sheet.
 class Observador : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -338,12 +304,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Polish && qobject_cast<QWidget*>(o) && static_cast<QWidget*>(o)->isWindow()) {
-            if (auto* p = dynamic_cast<frmPrincipal*>(o)) {
+            if (auto* p = qobject_cast<frmPrincipal*>(o)) {
                 strSilabasHoja.clear();
                 Nombrar(p->txtNombre, p->lblIntroducir);
                 p->bdhPicContenedor->setAccessibleName(QStringLiteral("Desplazamiento horizontal de la hoja"));
                 p->bdvPicContenedor->setAccessibleName(QStringLiteral("Desplazamiento vertical de la hoja"));
-            } else if (auto* i = dynamic_cast<frmImprimir*>(o)) {
+            } else if (auto* i = qobject_cast<frmImprimir*>(o)) {
                 Nombrar(i->txtTop, i->lblInfoSup);
                 Nombrar(i->txtLeft, i->lblInfoIzq);
                 // The star says nothing: each box centres the margin its tooltip names.
@@ -416,3 +382,5 @@ void Instalar()
 }
 
 }  // namespace modAccesibilidad
+
+#include "accesibilidad.moc"

@@ -1,5 +1,10 @@
 #include "windows/botones.h"
+#include "transcription/alfabeto.h"
 #include "windows/frmPrincipal.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace modVarios {
 
@@ -48,7 +53,169 @@ const std::vector<DatosBoton> botonesAcerca = {
 };
 // clang-format on
 
+// Routes the mouse presses and releases of a window's surface and of its captions to
+// the buttons. Every mouse button counts.
+class RatonBotones : public QObject {
+    Q_OBJECT
+public:
+    RatonBotones(QWidget* ventana, Botonera* botones) : QObject(ventana), ventana(ventana), v(botones)
+    {
+        ventana->installEventFilter(this);
+        for (const auto& [i, lbl] : v->lblBotón)
+            lbl->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        // Every press counts, also the second press of a double click, which comes as a
+        // double-click event alone (the toolkit drops that press). A double-click event
+        // with no release since the last press of its mouse button is that same press
+        // delivered again: counting it too would beep twice or press twice.
+        const auto tipo = e->type();
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick
+            && tipo != QEvent::MouseButtonRelease)
+            return false;
+        const auto* raton = static_cast<QMouseEvent*>(e);
+        const Qt::MouseButton boton = raton->button();
+        if (tipo == QEvent::MouseButtonRelease) {
+            sinSoltar &= ~boton;
+        } else {
+            if (tipo == QEvent::MouseButtonDblClick && (sinSoltar & boton))
+                return false;
+            sinSoltar |= boton;  // before the press lets events through
+        }
+        const QPointF punto = raton->position();
+        float x = modPlataforma::ATwips(punto.x()), y = modPlataforma::ATwips(punto.y());
+        if (objeto != ventana) {
+            auto* lbl = static_cast<Etiqueta*>(objeto);
+            x += lbl->Left();
+            y += lbl->Top();
+        }
+        if (tipo == QEvent::MouseButtonRelease)
+            SoltarBoton(v, bytBotonPulsado);
+        else
+            PulsarBoton(v, x, y);
+        return false;
+    }
+
+private:
+    QWidget* ventana;
+    Botonera* v;
+    Qt::MouseButtons sinSoltar;  // pressed here and not released yet
+};
+
 }  // namespace
+
+void Botonera::CrearBotones(QWidget* ventana, Ventana cual)
+{
+    for (const DatosBoton& d : DatosBotones(cual)) {
+        auto* shp = new Forma(ventana, Forma::Tipo::Redondeado);
+        shp->Move(d.forma[0], d.forma[1], d.forma[2], d.forma[3]);
+        shp->setBorderWidth(2);
+        shp->setBackColor(d.colorFondo);
+        shp->setBorderColor(ColorRelieveOscuro);
+        Linea* lineas[3];
+        const float* puntos[3] = {d.lineaTop, d.lineaIzq, d.lineaEsq};
+        for (int k = 0; k < 3; ++k) {
+            lineas[k] = new Linea(ventana);
+            lineas[k]->setBorderWidth(2);
+            lineas[k]->setBorderColor(ColorRelieveClaro);
+            lineas[k]->setPuntos(puntos[k][0], puntos[k][1], puntos[k][2], puntos[k][3]);
+        }
+        auto* lbl = new Etiqueta(ventana);
+        lbl->Move(d.etiqueta[0], d.etiqueta[1], d.etiqueta[2], d.etiqueta[3]);
+        lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lbl->setFont(modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), d.puntos, true));
+        lbl->setForeColor(d.colorEtiqueta);
+        lbl->setEncajar(true);
+        lbl->setCaption(QString::fromUtf16(d.texto), d.mostrado ? QString::fromUtf16(d.mostrado) : QString());
+        lbl->setToolTip(QString::fromUtf16(d.ayuda));
+        shpBotón[d.indice] = shp;
+        lneTopBotón[d.indice] = lineas[0];
+        lneIzqBotón[d.indice] = lineas[1];
+        lneEsqBotón[d.indice] = lineas[2];
+        lblBotón[d.indice] = lbl;
+    }
+    new RatonBotones(ventana, this);
+}
+
+// Botonera is no QObject, so qobject_cast cannot find it in a window.
+Botonera* BotoneraDe(QWidget* ventana) { return dynamic_cast<Botonera*>(ventana); }
+
+bool EstaDesactivado(const Botonera* v, int i) { return v->shpBotón.at(i)->BackColor() == ColorFondoInactivo; }
+
+bool EstaHundido(const Botonera* v, int i) { return v->lneTopBotón.at(i)->BorderColor() != ColorRelieveClaro; }
+
+void CambiarRelieve(Botonera* v, int i)
+{
+    Etiqueta* lbl = v->lblBotón.at(i);
+    const bool levantado = !EstaHundido(v, i);
+    const float paso = levantado ? 10 : -10;
+    const quint32 lineas = levantado ? ColorRelieveOscuro : ColorRelieveClaro;
+    lbl->setTop(lbl->Top() + paso);
+    lbl->setLeft(lbl->Left() + paso);
+    v->lneTopBotón.at(i)->setBorderColor(lineas);
+    v->lneIzqBotón.at(i)->setBorderColor(lineas);
+    v->lneEsqBotón.at(i)->setBorderColor(lineas);
+    v->shpBotón.at(i)->setBorderColor(levantado ? ColorRelieveClaro : ColorRelieveOscuro);
+    lbl->parentWidget()->repaint();
+    modPlataforma::ProcesarEventos();
+}
+
+void PulsarBoton(Botonera* v, float x, float y)
+{
+    for (const auto& [i, shp] : v->shpBotón) {
+        const float L = shp->Left(), T = shp->Top(), W = shp->Width(), H = shp->Height();
+        if (x < L || x > L + W)
+            continue;
+        if (y < T || y > T + H) {
+            bytBotonPulsado = 0;
+            continue;
+        }
+        if (EstaDesactivado(v, i)) {
+            Pitido();
+            continue;
+        }
+        // The press is recorded before the relief pumps events: a release that is already
+        // waiting (a quick tap) then completes the click instead of being lost.
+        bytBotonPulsado = static_cast<quint8>(i + 1);
+        // A second mouse button pressed on a button that the first holds down (a chord)
+        // keeps it sunk: toggling would raise it, and its release would run nothing.
+        if (!EstaHundido(v, i))
+            CambiarRelieve(v, i);
+        return;
+    }
+}
+
+void SoltarBoton(Botonera* v, quint8 n)
+{
+    if (n == 0)
+        return;
+    // A press pending on another window (its modal command still runs) is not ours; nor
+    // is a release while the button is raised: its click is complete and its command is
+    // running (a drawing or a modal window lets events through), so toggling again would
+    // leave it sunk.
+    if (v->lblBotón.count(n - 1) == 0 || !EstaHundido(v, n - 1))
+        return;
+    QPointer<QWidget> vivo(v->lblBotón.at(n - 1)->parentWidget());
+    CambiarRelieve(v, n - 1);
+    if (vivo)
+        EjecutarComando(n, vivo);
+    bytBotonPulsado = 0;
+}
+
+void ActivarBoton(Botonera* v, int i)
+{
+    v->lblBotón.at(i)->setForeColor(ColorEtiquetaActiva);
+    v->shpBotón.at(i)->setBackColor(ColorFondoActivo);
+}
+
+void DesactivarBoton(Botonera* v, int i)
+{
+    v->lblBotón.at(i)->setForeColor(ColorEtiquetaInactiva);
+    v->shpBotón.at(i)->setBackColor(ColorFondoInactivo);
+}
 
 const std::vector<DatosBoton>& DatosBotones(Ventana ventana)
 {
@@ -90,3 +257,5 @@ void ActivarBotones(bool activar)
 }
 
 }  // namespace modVarios
+
+#include "botones.moc"

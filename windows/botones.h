@@ -2,17 +2,9 @@
 // Drawn buttons: a rounded shape, three relief lines and a caption that share one
 // index on their window. A press anywhere on a window is hit-tested against that
 // window's shapes; the release raises the button again and runs its command.
-//
-// A window that has drawn buttons keeps their parts in five maps named shpBotón,
-// lneTopBotón, lneIzqBotón, lneEsqBotón and lblBotón; the operations below reach them
-// through the window, so the same code serves every window.
 #include "platform/plataforma.h"
-#include "transcription/alfabeto.h"
 #include "windows/controles.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPointer>
 #include <map>
 #include <vector>
 
@@ -57,175 +49,34 @@ void ActivarBotones(bool activar);
 // buttons, so that it lies lowest.
 Forma* CrearHalo(QWidget* v, float left, float top);
 
-template <class V>
-void CrearBotones(V* v, Ventana ventana)
-{
-    for (const DatosBoton& d : DatosBotones(ventana)) {
-        auto* shp = new Forma(v, Forma::Tipo::Redondeado);
-        shp->Move(d.forma[0], d.forma[1], d.forma[2], d.forma[3]);
-        shp->setBorderWidth(2);
-        shp->setBackColor(d.colorFondo);
-        shp->setBorderColor(ColorRelieveOscuro);
-        Linea* lineas[3];
-        const float* puntos[3] = {d.lineaTop, d.lineaIzq, d.lineaEsq};
-        for (int k = 0; k < 3; ++k) {
-            lineas[k] = new Linea(v);
-            lineas[k]->setBorderWidth(2);
-            lineas[k]->setBorderColor(ColorRelieveClaro);
-            lineas[k]->setPuntos(puntos[k][0], puntos[k][1], puntos[k][2], puntos[k][3]);
-        }
-        auto* lbl = new Etiqueta(v);
-        lbl->Move(d.etiqueta[0], d.etiqueta[1], d.etiqueta[2], d.etiqueta[3]);
-        lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lbl->setFont(modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), d.puntos, true));
-        lbl->setForeColor(d.colorEtiqueta);
-        lbl->setEncajar(true);
-        lbl->setCaption(QString::fromUtf16(d.texto), d.mostrado ? QString::fromUtf16(d.mostrado) : QString());
-        lbl->setToolTip(QString::fromUtf16(d.ayuda));
-        v->shpBotón[d.indice] = shp;
-        v->lneTopBotón[d.indice] = lineas[0];
-        v->lneIzqBotón[d.indice] = lineas[1];
-        v->lneEsqBotón[d.indice] = lineas[2];
-        v->lblBotón[d.indice] = lbl;
-    }
-}
-
-template <class V>
-bool EstaDesactivado(V* v, int i)
-{
-    return v->shpBotón.at(i)->BackColor() == ColorFondoInactivo;
-}
-
-template <class V>
-bool EstaHundido(V* v, int i)
-{
-    return v->lneTopBotón.at(i)->BorderColor() != ColorRelieveClaro;
-}
-
-template <class V>
-void CambiarRelieve(V* v, int i)
-{
-    Etiqueta* lbl = v->lblBotón.at(i);
-    const bool levantado = !EstaHundido(v, i);
-    const float paso = levantado ? 10 : -10;
-    const quint32 lineas = levantado ? ColorRelieveOscuro : ColorRelieveClaro;
-    lbl->setTop(lbl->Top() + paso);
-    lbl->setLeft(lbl->Left() + paso);
-    v->lneTopBotón.at(i)->setBorderColor(lineas);
-    v->lneIzqBotón.at(i)->setBorderColor(lineas);
-    v->lneEsqBotón.at(i)->setBorderColor(lineas);
-    v->shpBotón.at(i)->setBorderColor(levantado ? ColorRelieveClaro : ColorRelieveOscuro);
-    v->repaint();
-    modPlataforma::ProcesarEventos();
-}
-
-template <class V>
-void PulsarBoton(V* v, float x, float y)
-{
-    for (const auto& [i, shp] : v->shpBotón) {
-        const float L = shp->Left(), T = shp->Top(), W = shp->Width(), H = shp->Height();
-        if (x < L || x > L + W)
-            continue;
-        if (y < T || y > T + H) {
-            bytBotonPulsado = 0;
-            continue;
-        }
-        if (EstaDesactivado(v, i)) {
-            Pitido();
-            continue;
-        }
-        // The press is recorded before the relief pumps events: a release that is already
-        // waiting (a quick tap) then completes the click instead of being lost.
-        bytBotonPulsado = static_cast<quint8>(i + 1);
-        // A second mouse button pressed on a button that the first holds down (a chord)
-        // keeps it sunk: toggling would raise it, and its release would run nothing.
-        if (!EstaHundido(v, i))
-            CambiarRelieve(v, i);
-        return;
-    }
-}
-
-template <class V>
-void SoltarBoton(V* v, quint8 n)
-{
-    if (n == 0)
-        return;
-    // A press pending on another window (its modal command still runs) is not ours; nor
-    // is a release while the button is raised: its click is complete and its command is
-    // running (a drawing or a modal window lets events through), so toggling again would
-    // leave it sunk.
-    if (v->lblBotón.count(n - 1) == 0 || !EstaHundido(v, n - 1))
-        return;
-    QPointer<QWidget> vivo(v);
-    CambiarRelieve(v, n - 1);
-    if (vivo)
-        EjecutarComando(n, v);
-    bytBotonPulsado = 0;
-}
-
-template <class V>
-void ActivarBoton(V* v, int i)
-{
-    v->lblBotón.at(i)->setForeColor(ColorEtiquetaActiva);
-    v->shpBotón.at(i)->setBackColor(ColorFondoActivo);
-}
-
-template <class V>
-void DesactivarBoton(V* v, int i)
-{
-    v->lblBotón.at(i)->setForeColor(ColorEtiquetaInactiva);
-    v->shpBotón.at(i)->setBackColor(ColorFondoInactivo);
-}
-
-// Routes the mouse presses and releases of a window's surface and of its captions to
-// the buttons. Every mouse button counts.
-template <class V>
-class RatonBotones : public QObject {
-public:
-    explicit RatonBotones(V* ventana) : QObject(ventana), v(ventana)
-    {
-        v->installEventFilter(this);
-        for (const auto& [i, lbl] : v->lblBotón)
-            lbl->installEventFilter(this);
-    }
+// The parts of one window's drawn buttons, each filed by its button's index. Every
+// window with drawn buttons is one, so that its shpBotón[i], lblBotón[i]... are its own.
+// Every part is a child of that window.
+struct Botonera {
+    std::map<int, Forma*> shpBotón;
+    std::map<int, Linea*> lneTopBotón;
+    std::map<int, Linea*> lneIzqBotón;
+    std::map<int, Linea*> lneEsqBotón;
+    std::map<int, Etiqueta*> lblBotón;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        // Every press counts, also the second press of a double click, which comes as a
-        // double-click event alone (the toolkit drops that press). A double-click event
-        // with no release since the last press of its mouse button is that same press
-        // delivered again: counting it too would beep twice or press twice.
-        const auto tipo = e->type();
-        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick
-            && tipo != QEvent::MouseButtonRelease)
-            return false;
-        const auto* raton = static_cast<QMouseEvent*>(e);
-        const Qt::MouseButton boton = raton->button();
-        if (tipo == QEvent::MouseButtonRelease) {
-            sinSoltar &= ~boton;
-        } else {
-            if (tipo == QEvent::MouseButtonDblClick && (sinSoltar & boton))
-                return false;
-            sinSoltar |= boton;  // before the press lets events through
-        }
-        const QPointF punto = raton->position();
-        float x = modPlataforma::ATwips(punto.x()), y = modPlataforma::ATwips(punto.y());
-        if (objeto != v) {
-            auto* lbl = static_cast<Etiqueta*>(objeto);
-            x += lbl->Left();
-            y += lbl->Top();
-        }
-        if (tipo == QEvent::MouseButtonRelease)
-            SoltarBoton(v, bytBotonPulsado);
-        else
-            PulsarBoton(v, x, y);
-        return false;
-    }
-
-private:
-    V* v;
-    Qt::MouseButtons sinSoltar;  // pressed here and not released yet
+    // Makes the buttons of `cual` on `ventana`, the window this is, and routes the mouse
+    // presses and releases of the window's surface and of the captions to them.
+    void CrearBotones(QWidget* ventana, Ventana cual);
 };
+
+// The drawn buttons of a window; null for a widget that has none.
+Botonera* BotoneraDe(QWidget* ventana);
+
+bool EstaDesactivado(const Botonera* v, int i);
+bool EstaHundido(const Botonera* v, int i);
+// Sinks a raised button or raises a sunk one, and lets the window show it at once.
+void CambiarRelieve(Botonera* v, int i);
+// The hit test of a press at (x, y), in twips on the window.
+void PulsarBoton(Botonera* v, float x, float y);
+// The release: raises button n - 1 of this window and runs command n.
+void SoltarBoton(Botonera* v, quint8 n);
+void ActivarBoton(Botonera* v, int i);
+void DesactivarBoton(Botonera* v, int i);
 
 }  // namespace modVarios

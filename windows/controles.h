@@ -61,6 +61,7 @@ private:
 
 // A rectangle or rounded rectangle; presses pass through it to the window beneath.
 class Forma : public modPlataforma::EnTwips<QWidget> {
+    Q_OBJECT
 public:
     enum class Tipo { Rectangulo = 0, Redondeado = 4 };
     explicit Forma(QWidget* padre = nullptr, Tipo tipo = Tipo::Redondeado);
@@ -84,6 +85,7 @@ private:
 
 // A line between two points in twips; presses pass through it.
 class Linea : public QWidget {
+    Q_OBJECT
 public:
     explicit Linea(QWidget* padre = nullptr);
     float X1() const { return x1; }

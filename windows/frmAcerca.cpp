@@ -112,8 +112,7 @@ frmAcerca::frmAcerca(QWidget* padre)
     lblRecomendar->setLeft(1515 + (1380 - lblRecomendar->Width()) / 2);
     lblRecomendar->setCursor(modRecursos::CursorMano());
 
-    modVarios::CrearBotones(this, modVarios::Ventana::Acerca);
-    new modVarios::RatonBotones<frmAcerca>(this);
+    CrearBotones(this, modVarios::Ventana::Acerca);
 
     connect(lblCorreo, &Etiqueta::clic, this, &frmAcerca::lblCorreo_Click);
     connect(lblRecomendar, &Etiqueta::clic, this, &frmAcerca::lblRecomendar_Click);

@@ -2,13 +2,14 @@
 // The about window: the program's name, version and author, and two links that open a
 // new message in the user's mail program. Modal; loaded when it is shown and unloaded
 // when it closes.
+#include "windows/botones.h"
 #include "windows/controles.h"
 
 #include <QDialog>
 #include <QUrl>
-#include <map>
 
-class frmAcerca : public QDialog {
+class frmAcerca : public QDialog, public modVarios::Botonera {
+    Q_OBJECT
 public:
     explicit frmAcerca(QWidget* padre = nullptr);
     ~frmAcerca() override;
@@ -34,12 +35,6 @@ public:
     Etiqueta* lblCorreo;
     Etiqueta* lblGracias;
     Etiqueta* lblRecomendar;
-
-    std::map<int, Forma*> shpBotón;
-    std::map<int, Linea*> lneTopBotón;
-    std::map<int, Linea*> lneIzqBotón;
-    std::map<int, Linea*> lneEsqBotón;
-    std::map<int, Etiqueta*> lblBotón;
 
     void Form_Load();
     void lblCorreo_Click();

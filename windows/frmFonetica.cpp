@@ -72,8 +72,7 @@ frmFonética::frmFonética(QWidget* padre)
     lblReglas->setTextFormat(Qt::PlainText);
     lblReglas->setToolTip(QStringLiteral("Reglas que debes tener en cuenta expresamente con tu nombre"));
 
-    modVarios::CrearBotones(this, modVarios::Ventana::Fonetica);
-    new modVarios::RatonBotones<frmFonética>(this);
+    CrearBotones(this, modVarios::Ventana::Fonetica);
 
     Form_Load();
 }

@@ -2,13 +2,15 @@
 // The pronunciation notes: the name as it was typed, the name in romaji and the rules
 // of Japanese pronunciation that matter for it. Not modal; loaded on first use and
 // unloaded when it closes.
+#include "windows/botones.h"
 #include "windows/controles.h"
 
 #include <QGroupBox>
 #include <QWidget>
-#include <map>
 
-class frmFonética : public QWidget {
+// No Q_OBJECT: moc cannot read the design's name for the window (it stops at the "é"),
+// so the window is found by its Instancia() or, where a cast is needed, dynamic_cast.
+class frmFonética : public QWidget, public modVarios::Botonera {  // clazy:exclude=missing-qobject-macro
 public:
     explicit frmFonética(QWidget* padre = nullptr);
 
@@ -24,12 +26,6 @@ public:
     Etiqueta* lblNombreJap;
     Forma* shpFondo;
     Etiqueta* lblReglas;  // its Caption() keeps the rules text with its lone CRs
-
-    std::map<int, Forma*> shpBotón;
-    std::map<int, Linea*> lneTopBotón;
-    std::map<int, Linea*> lneIzqBotón;
-    std::map<int, Linea*> lneEsqBotón;
-    std::map<int, Etiqueta*> lblBotón;
 
     void Form_Load();
 

@@ -89,14 +89,13 @@ frmImprimir::frmImprimir(QWidget* padre)
 
     shpFondoBotón = modVarios::CrearHalo(this, 180, 2220);
 
-    modVarios::CrearBotones(this, modVarios::Ventana::Imprimir);
+    CrearBotones(this, modVarios::Ventana::Imprimir);
 
     setTabOrder(txtTop, txtLeft);
     setTabOrder(txtLeft, chkCentrarTop);
     setTabOrder(chkCentrarTop, chkCentrarLeft);
     txtTop->setFocus();
 
-    new modVarios::RatonBotones<frmImprimir>(this);
     txtTop->installEventFilter(this);
     txtLeft->installEventFilter(this);
     // A check box's Click follows every change of its value, also the program's own.

@@ -1,14 +1,15 @@
 #pragma once
 // The print window: the top and left margins in whole centimetres, each with a check
 // box that keeps it centred, and the drawn buttons IMPRIMIR and VOLVER.
+#include "windows/botones.h"
 #include "windows/controles.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <map>
 
-class frmImprimir : public QDialog {
+class frmImprimir : public QDialog, public modVarios::Botonera {
+    Q_OBJECT
 public:
     explicit frmImprimir(QWidget* padre = nullptr);
     ~frmImprimir() override;
@@ -28,12 +29,6 @@ public:
     Etiqueta* lblAsterico;
     Etiqueta* lblMarcadas;
     Forma* shpFondoBotón;
-
-    std::map<int, Forma*> shpBotón;
-    std::map<int, Linea*> lneTopBotón;
-    std::map<int, Linea*> lneIzqBotón;
-    std::map<int, Linea*> lneEsqBotón;
-    std::map<int, Etiqueta*> lblBotón;
 
     void Form_Load();
     void chkCentrarTop_Click();

@@ -115,7 +115,7 @@ frmPrincipal::frmPrincipal(QWidget* padre)
 
     shpFondoBotón = modVarios::CrearHalo(this, 2580, 975);
 
-    modVarios::CrearBotones(this, modVarios::Ventana::Principal);
+    CrearBotones(this, modVarios::Ventana::Principal);
 
     lblEscribir = Rotulo(this, 240, 1800, 4140, 360, QStringLiteral("Así se escribe tu nombre en japonés:"));
 
@@ -177,7 +177,6 @@ frmPrincipal::frmPrincipal(QWidget* padre)
 
     modKatakana::Enlazar({picDondeDibujar, picContenedor, picParaMedir, bdhPicContenedor, bdvPicContenedor,
                           chkSubtítulos, &modVarios::ActivarBotones});
-    new modVarios::RatonBotones<frmPrincipal>(this);
     new MenuHoja(this);
     txtNombre->installEventFilter(this);
     connect(txtNombre, &QLineEdit::textChanged, this, &frmPrincipal::txtNombre_Change);

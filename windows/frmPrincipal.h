@@ -2,6 +2,7 @@
 // The main window: the name box, its drawn buttons, the sheet in its viewport with its
 // scroll bars, the subtitles check box and the banner.
 #include "sheet/cajaimagen.h"
+#include "windows/botones.h"
 #include "windows/controles.h"
 
 #include <QCheckBox>
@@ -9,9 +10,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
-#include <map>
 
-class frmPrincipal : public QWidget {
+class frmPrincipal : public QWidget, public modVarios::Botonera {
+    Q_OBJECT
 public:
     explicit frmPrincipal(QWidget* padre = nullptr);
     ~frmPrincipal() override;
@@ -36,12 +37,6 @@ public:
     Etiqueta* lblCerrarPublicidad;
     Etiqueta* imgPublicidad;
     QTimer* tmrPublicidad;
-
-    std::map<int, Forma*> shpBotón;
-    std::map<int, Linea*> lneTopBotón;
-    std::map<int, Linea*> lneIzqBotón;
-    std::map<int, Linea*> lneEsqBotón;
-    std::map<int, Etiqueta*> lblBotón;
 
     qint16 intAnchoVentana = 0;
     qint16 intAltoVentana = 0;

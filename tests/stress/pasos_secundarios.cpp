@@ -1,5 +1,6 @@
 // The steps aimed at the secondary windows, the message boxes and the popup menus.
 #include "tests/stress/conductor.h"
+#include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"

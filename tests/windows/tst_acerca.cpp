@@ -4,6 +4,7 @@
 #include "resources/ajustes.h"
 #include "resources/recursos.h"
 #include "tests/common/contestador.h"
+#include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmPrincipal.h"

@@ -4,6 +4,7 @@
 #include "resources/recursos.h"
 #include "tests/common/contestador.h"
 #include "tests/common/tinta.h"
+#include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
 

@@ -2,6 +2,7 @@
 // made with the real mouse events.
 #include "tests/common/contestador.h"
 #include "tests/common/tinta.h"
+#include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
 

@@ -5,6 +5,7 @@
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
 #include "tests/common/tinta.h"
+#include "transcription/alfabeto.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmFonetica.h"
@@ -417,6 +418,7 @@ private slots:
         QVERIFY(Mirar(v) == primera);
         int ventanas = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
+            // No Q_OBJECT in this class (its name stops moc): a plain cast.
             ventanas += dynamic_cast<frmFonética*>(w) != nullptr;
         QCOMPARE(ventanas, 1);
 

@@ -6,6 +6,7 @@
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
 #include "tests/common/tinta.h"
+#include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
@@ -331,7 +332,7 @@ private slots:
             if (c.tinta >= 0)
                 QCOMPARE(w->palette().color(caja ? QPalette::Text : QPalette::WindowText),
                          modPlataforma::Color(quint32(c.tinta)));
-            if (auto* forma = dynamic_cast<Forma*>(w))
+            if (auto* forma = qobject_cast<Forma*>(w))
                 QCOMPARE(forma->BackColor(), quint32(c.fondo));
             else if (c.fondo >= 0)
                 QCOMPARE(w->palette().color(caja ? QPalette::Base : QPalette::Window),

@@ -5,6 +5,7 @@
 #include "tests/common/durante_dibujo.h"
 #include "tests/common/repintado.h"
 #include "tests/common/tinta.h"
+#include "transcription/alfabeto.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/controles.h"
