@@ -356,6 +356,8 @@ private:
 // Pixels painted on screen by one command 1, counted over the paint events of every
 // widget of the main window (a layer painted under another counts again).
 class PixelesPintados : public QObject {
+    Q_OBJECT
+
 public:
     qint64 total = 0;
 
@@ -464,3 +466,5 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include "bench_tirobel.moc"

@@ -25,6 +25,8 @@ inline void Informar(const char* clave, long long valor)
 }
 
 class PrimerCuadro : public QObject {
+    Q_OBJECT
+
 public:
     explicit PrimerCuadro(std::function<void()> luego) : QObject(qApp), despues(std::move(luego)) { }
 

@@ -69,6 +69,8 @@ void ApagarBotones(bool activar)
 
 // Answers OK to every box, as soon as its loop runs.
 class Contestador : public QObject {
+    Q_OBJECT
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
@@ -260,3 +262,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     }
     return 0;
 }
+
+#include "fuzz_hoja.moc"

@@ -46,6 +46,7 @@ QSize Exterior(QWidget* ventana)
 // Centres a window again once the window manager has framed it, or framed it anew:
 // until then its outer size is its client size, and the place went by the wrong one.
 class Recentrado : public QObject {
+    Q_OBJECT
 public:
     explicit Recentrado(QWidget* ventana) : QObject(ventana), ventana(ventana) { }
     void Vigilar(QSize usado)
@@ -87,6 +88,7 @@ struct Bombeo {
 // Fusion as it is, but a scroll bar that has the keyboard focus says so, as the
 // viewport does: Fusion marks none, and the bars take the focus by Tab.
 class Estilo : public QProxyStyle {
+    Q_OBJECT
 public:
     Estilo() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
 
@@ -298,7 +300,7 @@ void Centrar(QWidget* ventana)
     Recentrado* recentrado = nullptr;
     for (QObject* hijo : ventana->children())
         if (!recentrado)
-            recentrado = dynamic_cast<Recentrado*>(hijo);
+            recentrado = qobject_cast<Recentrado*>(hijo);
     if (!recentrado)
         recentrado = new Recentrado(ventana);
     recentrado->Vigilar(exterior);
@@ -328,6 +330,7 @@ QFont FuenteDelToolkit() { return QFont(QStringLiteral("Sans Serif"), 9); }
 // palette, font, style or style sheet: a desktop theme does so after the start (qt6ct
 // from the event loop, and again whenever its settings change).
 class Guardian : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
     ~Guardian() override { qDeleteAll(anteriores); }
@@ -335,7 +338,7 @@ public:
     void Reponer()
     {
         pendiente = false;
-        if (!dynamic_cast<Estilo*>(QApplication::style()) && qApp->styleSheet().isEmpty()) {
+        if (!qobject_cast<Estilo*>(QApplication::style()) && qApp->styleSheet().isEmpty()) {
             // The style the desktop chose stays alive: its theme may still call it.
             QStyle* anterior = QApplication::style();
             anterior->setParent(nullptr);
@@ -406,3 +409,5 @@ bool InstalarTraduccion()
 }
 
 }  // namespace modPlataforma
+
+#include "plataforma.moc"

@@ -32,7 +32,7 @@ void EjecutarComando(int n, QWidget* ventana)
             ventana->close();
         break;
     case 7:
-        if (auto* imprimir = dynamic_cast<frmImprimir*>(ventana))
+        if (auto* imprimir = qobject_cast<frmImprimir*>(ventana))
             imprimir->Imprimir();
         break;
     default:

@@ -10,6 +10,8 @@
 class frmPrincipal;
 
 class MenuHoja : public QObject {
+    Q_OBJECT
+
 public:
     explicit MenuHoja(frmPrincipal* ventana);
 

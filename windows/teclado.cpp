@@ -18,6 +18,7 @@ using Accion = QAbstractSlider::SliderAction;
 // viewport has the focus, around the part of the sheet in view when the sheet has it.
 // It takes no mouse input and shows nothing otherwise.
 class MarcoFoco : public QWidget {
+    Q_OBJECT
 public:
     explicit MarcoFoco(frmPrincipal* ventana) : QWidget(ventana->picContenedor->Interior()), v(ventana)
     {
@@ -48,6 +49,7 @@ private:
 };
 
 class Navegacion : public QObject {
+    Q_OBJECT
 public:
     explicit Navegacion(frmPrincipal* ventana) : QObject(ventana), v(ventana), marco(new MarcoFoco(ventana))
     {
@@ -208,6 +210,8 @@ private:
 
 void Instalar(frmPrincipal* ventana) { new Navegacion(ventana); }
 
-bool EsMarcoFoco(const QWidget* w) { return dynamic_cast<const MarcoFoco*>(w); }
+bool EsMarcoFoco(const QWidget* w) { return qobject_cast<const MarcoFoco*>(w); }
 
 }  // namespace modTeclado
+
+#include "teclado.moc"

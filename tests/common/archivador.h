@@ -19,6 +19,7 @@ struct DialogoVisto {
 };
 
 class ContestadorArchivo : public QObject {
+    Q_OBJECT
 public:
     // Types `archivo` (cancels when it is empty) after choosing the type `filtro` (none:
     // the one offered); `antesDeAceptar` runs with the dialog still up.

@@ -15,6 +15,7 @@ struct CajaVista {
 };
 
 class Contestador : public QObject {
+    Q_OBJECT
 public:
     // Clicks `respuesta` on every message box that comes up while this object lives;
     // `alAparecer` runs first, while the box is still up.

@@ -58,6 +58,7 @@ inline void CerrarAvisos(QMessageBox* caja)
 
 // Answers the save dialog the way a user does: picks `archivo`, or cancels when it is empty.
 class Archivador : public QObject {
+    Q_OBJECT
 public:
     explicit Archivador(const QString& archivo) : archivo(archivo)
     {

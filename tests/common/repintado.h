@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class SoloLoNuevo : public QObject {
+    Q_OBJECT
 public:
     SoloLoNuevo(QWidget* vista, QWidget* hoja) : vista(vista), hoja(hoja) { qApp->installEventFilter(this); }
     ~SoloLoNuevo() override { qApp->removeEventFilter(this); }

@@ -186,6 +186,7 @@ private:
 
 // Accepts connections and never answers, as a print server that hangs.
 class ServidorMudo : public QLocalServer {
+    Q_OBJECT
 public:
     explicit ServidorMudo(const QString& ruta)
     {
@@ -200,6 +201,7 @@ public:
 
 // The longest time the event loop went without running a timer, while this object lives.
 class Latido : public QObject {
+    Q_OBJECT
 public:
     Latido()
     {
@@ -217,6 +219,7 @@ private:
 
 // Answers the system's print dialog: picks `cola`, or cancels when it is empty.
 class Elector : public QObject {
+    Q_OBJECT
 public:
     explicit Elector(const QString& cola) : cola(cola)
     {

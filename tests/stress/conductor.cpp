@@ -122,13 +122,13 @@ void Mensajes(QtMsgType tipo, const QMessageLogContext& contexto, const QString&
 
 QString NombreVentana(QWidget* v)
 {
-    if (dynamic_cast<frmPrincipal*>(v))
+    if (qobject_cast<frmPrincipal*>(v))
         return QStringLiteral("main window");
-    if (dynamic_cast<frmFonética*>(v))
+    if (dynamic_cast<frmFonética*>(v))  // no Q_OBJECT in this class: its name stops moc
         return QStringLiteral("pronunciation window");
-    if (dynamic_cast<frmImprimir*>(v))
+    if (qobject_cast<frmImprimir*>(v))
         return QStringLiteral("print window");
-    if (dynamic_cast<frmAcerca*>(v))
+    if (qobject_cast<frmAcerca*>(v))
         return QStringLiteral("about window");
     return QString::fromLatin1(v->metaObject()->className()) + u' ' + v->windowTitle();
 }
@@ -136,11 +136,11 @@ QString NombreVentana(QWidget* v)
 // The control under a point, as the failure message names it.
 QString Nombre(QWidget* w)
 {
-    if (auto* lbl = dynamic_cast<Etiqueta*>(w))
+    if (auto* lbl = qobject_cast<Etiqueta*>(w))
         return QStringLiteral("the label \"%1\"").arg(lbl->text().left(20));
-    if (dynamic_cast<CajaImagen*>(w))
+    if (qobject_cast<CajaImagen*>(w))
         return QStringLiteral("a picture box");
-    if (dynamic_cast<Forma*>(w) || dynamic_cast<Linea*>(w))
+    if (qobject_cast<Forma*>(w) || qobject_cast<Linea*>(w))
         return QStringLiteral("a shape");
     return QString::fromLatin1(w->metaObject()->className());
 }
@@ -293,9 +293,9 @@ void Conductor::Paso()
     }
     if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
         Contestar(caja);
-    } else if (auto* imprimir = dynamic_cast<frmImprimir*>(modal)) {
+    } else if (auto* imprimir = qobject_cast<frmImprimir*>(modal)) {
         PasoImprimir(imprimir);
-    } else if (auto* acerca = dynamic_cast<frmAcerca*>(modal)) {
+    } else if (auto* acerca = qobject_cast<frmAcerca*>(modal)) {
         PasoAcerca(acerca);
     } else if (modal) {
         Fallar(QStringLiteral("an unexpected modal window is up: %1").arg(modal->windowTitle()));
@@ -313,9 +313,9 @@ void Conductor::PasoCierre()
         Tecla(popup, Qt::Key_Escape, QStringLiteral("\x1b"));
     } else if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
         Contestar(caja);
-    } else if (auto* imprimir = dynamic_cast<frmImprimir*>(modal)) {
+    } else if (auto* imprimir = qobject_cast<frmImprimir*>(modal)) {
         ClicEnBoton(imprimir, imprimir->shpBotón.at(5));
-    } else if (auto* acerca = dynamic_cast<frmAcerca*>(modal)) {
+    } else if (auto* acerca = qobject_cast<frmAcerca*>(modal)) {
         ClicEnBoton(acerca, acerca->shpBotón.at(5));
     } else if (modal) {
         modal->close();

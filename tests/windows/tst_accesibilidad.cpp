@@ -63,7 +63,7 @@ bool CerrarAlAparecer(const std::function<void()>& accion, const std::function<v
     reloj.setInterval(10);
     QObject::connect(&reloj, &QTimer::timeout, [&] {
         QWidget* w = QApplication::activeModalWidget();
-        if (dynamic_cast<V*>(w) && w->isVisible() && !visto) {
+        if (qobject_cast<V*>(w) && w->isVisible() && !visto) {
             visto = true;
             if (mirar)
                 mirar(static_cast<V*>(w));
@@ -95,7 +95,7 @@ class PruebaAccesibilidad : public QObject {
         for (QAccessibleInterface* i : Arbol(Interfaz(ventana))) {
             auto* w = qobject_cast<QWidget*>(i->object());
             QVERIFY(w);
-            QVERIFY2(!dynamic_cast<Forma*>(w) && !dynamic_cast<Linea*>(w) && !modTeclado::EsMarcoFoco(w),
+            QVERIFY2(!qobject_cast<Forma*>(w) && !qobject_cast<Linea*>(w) && !modTeclado::EsMarcoFoco(w),
                      qPrintable(QStringLiteral("a drawing part in the tree of %1").arg(ventana->windowTitle())));
             // A visible control says what it is (the empty sheet has nothing to say).
             if (!i->state().invisible && w != frmPrincipal::Instancia()->picDondeDibujar)
