@@ -20,7 +20,6 @@ public:
     void setBackColor(quint32 codigo);
     quint32 BackColor() const { return colorFondo; }
     void setForeColor(quint32 codigo);
-    quint32 ForeColor() const { return colorTexto; }
     void setBorde(Borde b);
     int AnchoBorde() const;
     // Children go here, so that they are clipped inside the border.

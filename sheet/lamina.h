@@ -31,7 +31,6 @@ public:
     static std::optional<Lamina> Disponer(const QString& silabas, bool subtitulos);
 
     const QString& Silabas() const { return silabas; }
-    bool Subtitulos() const { return subtitulos; }
     const QList<GlifoColocado>& Glifos() const { return glifos; }
     // The canvas's size after that drawing, in twips, and in pixels at 15 twips a pixel.
     float Ancho() const { return ancho; }

@@ -189,12 +189,6 @@ void Forma::setBorderWidth(int pixeles)
     update();
 }
 
-void Forma::setOpaca(bool activa)
-{
-    opaca = activa;
-    update();
-}
-
 void Forma::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -203,7 +197,7 @@ void Forma::paintEvent(QPaintEvent*)
     const qreal mitad = anchoBorde / 2.0;
     const QRectF caja = QRectF(rect()).adjusted(mitad, mitad, -mitad, -mitad);
     p.setPen(QPen(Color(colorBorde), anchoBorde));
-    p.setBrush(opaca ? QBrush(Color(colorFondo)) : Qt::NoBrush);
+    p.setBrush(Color(colorFondo));
     if (tipo == Tipo::Redondeado) {
         const qreal radio = std::min(caja.width(), caja.height()) / 6;
         p.drawRoundedRect(caja, radio, radio);

@@ -70,7 +70,6 @@ public:
     void setBackColor(quint32 codigo);
     void setBorderColor(quint32 codigo);
     void setBorderWidth(int pixeles);
-    void setOpaca(bool activa);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -80,7 +79,6 @@ private:
     quint32 colorFondo = modPlataforma::ColorVentana;
     quint32 colorBorde = modPlataforma::ColorTextoVentana;
     int anchoBorde = 1;
-    bool opaca = true;
 };
 
 // A line between two points in twips; presses pass through it.
@@ -93,8 +91,6 @@ public:
     float X2() const { return x2; }
     float Y2() const { return y2; }
     void setPuntos(float nx1, float ny1, float nx2, float ny2);
-    void setY1(float v) { setPuntos(x1, v, x2, y2); }
-    void setY2(float v) { setPuntos(x1, y1, x2, v); }
     quint32 BorderColor() const { return colorBorde; }
     void setBorderColor(quint32 codigo);
     void setBorderWidth(int pixeles);

@@ -11,8 +11,6 @@ using namespace modPlataforma;
 
 namespace modVarios {
 
-Reglas bolReglas = {};
-
 namespace {
 
 const QString Retorno = QStringLiteral("\r");
@@ -78,7 +76,7 @@ qint16 Sumar16(qint16 a, double b)
 void MostrarReglas(const QString& texto)
 {
     frmFonética* v = frmFonética::Cargar();
-    bolReglas = ElegirReglas(texto);
+    const Reglas bolReglas = ElegirReglas(texto);
 
     const QFont fuente = v->font();
     const double h0 = AltoTexto(fuente, QString());

@@ -12,9 +12,6 @@ using Reglas = std::array<bool, 7>;
 // Which rules apply to a romaji text (case-sensitive substring tests).
 Reglas ElegirReglas(const QString& texto);
 
-// The flags of the last MostrarReglas.
-extern Reglas bolReglas;
-
 // Fills the notes window's rules label for the romaji text and sizes the window to it;
 // loads the window when it is not loaded.
 void MostrarReglas(const QString& texto);

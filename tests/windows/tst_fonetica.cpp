@@ -212,7 +212,6 @@ private slots:
         const frmFonética* v = frmFonética::Instancia();
         QVERIFY(v);
         QVERIFY(!v->isVisible());
-        QCOMPARE(Marcadas(bolReglas), reglas);
         QCOMPARE(Marcadas(ElegirReglas(texto)), reglas);
         QCOMPARE(ReglasDelTexto(v->lblReglas->Caption()), reglas);
         ComprobarDisposicion(v);
