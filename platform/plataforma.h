@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 class QPainter;
 
@@ -21,6 +23,27 @@ constexpr int TwipsPorPixel = 15;  // 1440 twips per inch at 96 dots per inch
 inline double Redondear(double v) { return std::nearbyint(v); }
 inline int APixeles(double twips) { return static_cast<int>(Redondear(twips / TwipsPorPixel)); }
 inline double ATwips(double pixeles) { return pixeles * TwipsPorPixel; }
+
+// The program's integers are 16 and 32 bits wide (qint16, qint32) and part of its
+// behaviour. A value is rounded as above; what does not fit is for each caller to
+// decide: Entero gives nothing (the caller fails or refuses), EnteroAcotado holds the
+// value at the type's limits.
+template <class T>
+std::optional<T> Entero(double v)
+{
+    const double r = Redondear(v);
+    if (!(r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max()))
+        return std::nullopt;  // also NaN
+    return static_cast<T>(r);
+}
+template <class T>
+T EnteroAcotado(double v)
+{
+    const double r = Redondear(v);
+    if (!(r >= std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();  // also NaN
+    return r > std::numeric_limits<T>::max() ? std::numeric_limits<T>::max() : static_cast<T>(r);
+}
 
 // &H00BBGGRR& gives red, green and blue; &H800000nn& names system colour nn, taken from
 // the light palette below whatever the desktop's colours.

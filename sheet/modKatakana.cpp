@@ -22,22 +22,17 @@ Hoja h;
 bool bolDibujando = false;
 bool bolCancelado = false;
 
-// The integer widths of the sheet are part of its behaviour: an overflow fails the drawing.
-qint32 Entero32(double v)
+// An overflow of the sheet's integers fails the drawing.
+template <class T>
+T EnteroODesborde(double v)
 {
-    const double r = Redondear(v);
-    if (!(r >= std::numeric_limits<qint32>::min() && r <= std::numeric_limits<qint32>::max()))
+    const std::optional<T> r = Entero<T>(v);
+    if (!r)
         throw ErrorDibujo("desbordamiento");
-    return static_cast<qint32>(r);
+    return *r;
 }
-
-qint16 Entero16(double v)
-{
-    const double r = Redondear(v);
-    if (!(r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max()))
-        throw ErrorDibujo("desbordamiento");
-    return static_cast<qint16>(r);
-}
+qint32 Entero32(double v) { return EnteroODesborde<qint32>(v); }
+qint16 Entero16(double v) { return EnteroODesborde<qint16>(v); }
 
 // Top of a line: the product is 16-bit, so line 30 (32850 twips) cannot be drawn.
 qint32 TopDeLinea(quint8 linea) { return Entero16(static_cast<qint32>(linea) * AlturaLinea); }

@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <limits>
 
 using namespace modPlataforma;
 
@@ -203,13 +202,12 @@ void frmImprimir::Imprimir()
     }
     // Margins are printed as 16-bit whole centimetres: beyond that there is no page to
     // print on, so the print is refused rather than wrapped round.
-    const double izquierdo = Redondear(L), superior = Redondear(T);
-    constexpr double menor = std::numeric_limits<qint16>::min(), mayor = std::numeric_limits<qint16>::max();
-    if (!(izquierdo >= menor && izquierdo <= mayor && superior >= menor && superior <= mayor)) {
+    const std::optional<qint16> izquierdo = Entero<qint16>(L), superior = Entero<qint16>(T);
+    if (!izquierdo || !superior) {
         Aviso(this, QStringLiteral("Tirobel"), modVarios::strTextoMargenFueraDeRango);
     } else {
         bolImprimiendo = true;
-        modVarios::ImprimirImagen(static_cast<qint16>(izquierdo), static_cast<qint16>(superior));
+        modVarios::ImprimirImagen(*izquierdo, *superior);
         if (vivo)
             bolImprimiendo = false;
     }

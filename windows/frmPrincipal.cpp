@@ -326,8 +326,8 @@ void frmPrincipal::showEvent(QShowEvent* e)
 {
     if (intAnchoVentana == 0) {
         const QRect marco = frameGeometry();
-        intAnchoVentana = static_cast<qint16>(std::min(32767.0, Redondear(ATwips(marco.width()))));
-        intAltoVentana = static_cast<qint16>(std::min(32767.0, Redondear(ATwips(marco.height()))));
+        intAnchoVentana = EnteroAcotado<qint16>(ATwips(marco.width()));
+        intAltoVentana = EnteroAcotado<qint16>(ATwips(marco.height()));
         modPlataforma::Centrar(this);
     }
     QWidget::showEvent(e);

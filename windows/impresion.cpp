@@ -19,7 +19,6 @@
 #include <QPrintDialog>
 #include <QTimer>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -217,10 +216,8 @@ float EnMilimetros(float twips) { return static_cast<float>(twips / TwipsPorMili
 
 qint16 MilimetrosEnteros(float twips)
 {
-    // No sheet comes near 32767 mm (over 30 m); the bounds only keep the cast defined.
-    const double mm = Redondear(EnMilimetros(twips));
-    return static_cast<qint16>(
-        std::clamp(mm, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
+    // No sheet comes near 32767 mm (over 30 m); the bounds only keep the result defined.
+    return EnteroAcotado<qint16>(EnMilimetros(twips));
 }
 
 qint16 CalcularMargen(qint16 imagen, qint16 papel)

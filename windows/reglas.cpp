@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <cmath>
-#include <limits>
 
 using namespace modPlataforma;
 
@@ -62,16 +61,7 @@ quint8 LineasDeRegla(double anchoTexto, double anchoEtiqueta)
     return lineas >= 255 ? 255 : static_cast<quint8>(lineas);
 }
 
-qint16 Sumar16(qint16 a, double b)
-{
-    const double suma = Redondear(a + b);
-    constexpr double menor = std::numeric_limits<qint16>::min(), mayor = std::numeric_limits<qint16>::max();
-    if (!(suma >= menor))
-        return std::numeric_limits<qint16>::min();
-    if (suma > mayor)
-        return std::numeric_limits<qint16>::max();
-    return static_cast<qint16>(suma);
-}
+qint16 Sumar16(qint16 a, double b) { return EnteroAcotado<qint16>(a + b); }
 
 void MostrarReglas(const QString& texto)
 {
