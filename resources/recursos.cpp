@@ -40,11 +40,11 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
     {
-        QList<QSize> tamaños;
+        QList<QSize> tamanos;
         if (modo == QIcon::Normal && estado == QIcon::Off)
             for (int lado : intLadosIcono)
-                tamaños << QSize(lado, lado);
-        return tamaños;
+                tamanos << QSize(lado, lado);
+        return tamanos;
     }
 
     QSize actualSize(const QSize& tam, QIcon::Mode, QIcon::State) override

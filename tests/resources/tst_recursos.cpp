@@ -198,8 +198,8 @@ void PruebaRecursos::iconoComoElDeSusArchivos_data()
     QTest::addColumn<QSize>("tam");
     QTest::addColumn<qreal>("escala");
     QTest::addColumn<int>("modo");
-    const QList<QSize> tamaños = {{1, 1}, {16, 16}, {20, 20}, {24, 40}, {47, 47}, {100, 60}, {256, 256}, {300, 300}};
-    for (const QSize& t : tamaños)
+    const QList<QSize> tamanos = {{1, 1}, {16, 16}, {20, 20}, {24, 40}, {47, 47}, {100, 60}, {256, 256}, {300, 300}};
+    for (const QSize& t : tamanos)
         for (qreal escala : {1.0, 1.5, 2.0})
             for (int modo : {int(QIcon::Normal), int(QIcon::Disabled), int(QIcon::Active), int(QIcon::Selected)})
                 QTest::addRow("%dx%d a %.1f, modo %d", t.width(), t.height(), escala, modo) << t << escala << modo;

@@ -30,7 +30,7 @@ QString strFamiliaKana;
 
 constexpr int intLadoMarco = 97;
 constexpr int intLadoCursor = 32;
-constexpr int intTamañosIcono[] = {16, 32, 48, 64, 128, 256};
+constexpr int intTamanosIcono[] = {16, 32, 48, 64, 128, 256};
 constexpr int intAnchoAcerca = 79;
 constexpr int intAltoAcerca = 84;
 const QColor colFondoAcerca(0xF0, 0xF0, 0xFF);  // the about window's BackColor &H00FFF0F0&
@@ -196,7 +196,7 @@ QImage FondoMarco()
 
 struct Renglon {
     QString texto;
-    qreal tamaño;  // relative to the frame's common size
+    qreal tamano;  // relative to the frame's common size
     QColor color;
 };
 
@@ -210,7 +210,7 @@ void DibujarRotulo(QPainter& p, const std::vector<Renglon>& renglones)
     constexpr qreal dblEstrecho = 0.86;  // a slightly condensed letter fits longer words
     constexpr qreal dblMargen = 3;
     constexpr qreal dblFranjaPlanetas = 6;
-    constexpr qreal dblMaximo = 21;  // pixels per unit of tamaño at most
+    constexpr qreal dblMaximo = 21;  // pixels per unit of tamano at most
     QFont base(strFamiliaLetras);
     base.setPixelSize(intBase);
     base.setBold(true);
@@ -222,11 +222,11 @@ void DibujarRotulo(QPainter& p, const std::vector<Renglon>& renglones)
     qreal alto = 0;
     for (std::size_t i = 0; i < renglones.size(); ++i) {
         QPainterPath t = TrazoTexto(strFamiliaLetras, renglones[i].texto, intBase);
-        const qreal ancho = t.boundingRect().width() * dblEstrecho / intBase * renglones[i].tamaño;
+        const qreal ancho = t.boundingRect().width() * dblEstrecho / intBase * renglones[i].tamano;
         anchoMayor = qMax(anchoMayor, ancho);
-        alto += alturaMayuscula * renglones[i].tamaño;
+        alto += alturaMayuscula * renglones[i].tamano;
         if (i > 0)
-            alto += interlinea * renglones[i].tamaño;
+            alto += interlinea * renglones[i].tamano;
         trazos.push_back(t);
     }
     // The lowest strip is left to the planets.
@@ -238,7 +238,7 @@ void DibujarRotulo(QPainter& p, const std::vector<Renglon>& renglones)
     std::vector<QPainterPath> colocados;
     qreal y = dblMargen + (utilAlto - alto * escala) / 2;
     for (std::size_t i = 0; i < renglones.size(); ++i) {
-        const qreal px = escala * renglones[i].tamaño;
+        const qreal px = escala * renglones[i].tamano;
         if (i > 0)
             y += interlinea * px;
         y += alturaMayuscula * px;
@@ -343,7 +343,7 @@ QImage Mano()
 
 // Units: the icon is designed on a 256-unit square. The sun stays clear of the
 // upper right, where it would read as a handakuten on the katakana.
-struct Diseño {
+struct Diseno {
     QRectF hoja;
     qreal radioHoja;
     qreal borde;
@@ -354,7 +354,7 @@ struct Diseño {
 };
 
 // At the smallest size the sheet fills the square and the character grows.
-Diseño DiseñoPara(int lado)
+Diseno DisenoPara(int lado)
 {
     if (lado <= 16)
         return {QRectF(10, 4, 236, 248), 24, 16, QPointF(66, 56), 34, QRectF(38, 60, 196, 180), false};
@@ -374,7 +374,7 @@ QPainterPath TrazoKana(const QRectF& caja)
 }
 
 // The same drawing for every size, mapped from design units to pixels.
-void DibujarIcono(QPainter& p, const Diseño& d, const QTransform& aPixeles)
+void DibujarIcono(QPainter& p, const Diseno& d, const QTransform& aPixeles)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(aPixeles);
@@ -401,7 +401,7 @@ QImage Icono(int lado)
     QPainter p(&icono);
     QTransform t;
     t.scale(lado / 256.0, lado / 256.0);
-    DibujarIcono(p, DiseñoPara(lado), t);
+    DibujarIcono(p, DisenoPara(lado), t);
     return icono;
 }
 
@@ -411,7 +411,7 @@ QImage ImagenAcerca()
     QImage imagen(intAnchoAcerca, intAltoAcerca, QImage::Format_RGB32);
     imagen.fill(colFondoAcerca);
     QPainter p(&imagen);
-    const Diseño d = DiseñoPara(256);
+    const Diseno d = DisenoPara(256);
     const QRectF marco(1, 1, intAnchoAcerca - 2, intAltoAcerca - 2);
     const QRectF conSombra = d.hoja.adjusted(0, 0, 6, 8);
     const qreal s = qMin(marco.width() / conSombra.width(), marco.height() / conSombra.height());
@@ -451,7 +451,7 @@ QString RutaSvg(const QPainterPath& trazo)
 
 QString IconoSvg()
 {
-    const Diseño d = DiseñoPara(256);
+    const Diseno d = DisenoPara(256);
     QString s;
     QTextStream o(&s);
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -541,7 +541,7 @@ int main(int argc, char* argv[])
     const QImage mano = Mano();
     bien &= GuardarPng(mano, salida.filePath(QStringLiteral("cursor/mano.png")));
     std::vector<QImage> iconos;
-    for (int lado : intTamañosIcono) {
+    for (int lado : intTamanosIcono) {
         iconos.push_back(Icono(lado));
         bien &= GuardarPng(iconos.back(), salida.filePath(QStringLiteral("icono/tirobel-%1.png").arg(lado)));
     }

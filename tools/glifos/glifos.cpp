@@ -31,7 +31,7 @@ const char* const rutaFuente = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.
 const char* const familiaFuente = "Noto Sans CJK JP";
 
 // Em size in pixels: the tallest kana then fills 36 of the 40 rows.
-const qreal tamañoEm = 37.0;
+const qreal tamanoEm = 37.0;
 const int alto = 40;
 const int anchoEstrecho = 40;
 const int anchoAncho = 60;
@@ -41,7 +41,7 @@ const int columnasGrande = 32;
 const qreal anchoMaximoGrande = 26.0;
 // The font's small kana are nearly as wide as that narrowed large kana; shrunk
 // a little more they read as small and leave a gap after the large one.
-const qreal escalaPequeña = 0.8;
+const qreal escalaPequena = 0.8;
 const quint32 ppmEstrecho = 2880;
 const quint32 ppmAncho = 3780;
 // The large pictures: four times the pixels, at four times 96 dpi, so that they
@@ -95,14 +95,14 @@ uchar Cuantizar(int gris)
 
 // Fills the outline in black, anti-aliased, onto a white grey-level picture of
 // `escala` times the glyph's pixels; the glyph pictures keep four grey levels only.
-QImage Pintar(const QPainterPath& trazo, const QTransform& colocación, int ancho, int escala = 1)
+QImage Pintar(const QPainterPath& trazo, const QTransform& colocacion, int ancho, int escala = 1)
 {
     QImage capa(ancho * escala, alto * escala, QImage::Format_ARGB32_Premultiplied);
     capa.fill(Qt::white);
     {
         QPainter pintor(&capa);
         pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setTransform(colocación * QTransform::fromScale(escala, escala));
+        pintor.setTransform(colocacion * QTransform::fromScale(escala, escala));
         pintor.fillPath(trazo, Qt::black);
     }
     QImage grises(capa.size(), QImage::Format_Grayscale8);
@@ -138,17 +138,17 @@ Dibujo GlifoEstrecho(const QRawFont& fuente, QChar kana)
 {
     const QPainterPath trazo = Trazo(fuente, kana);
     const QRectF tinta = trazo.boundingRect();
-    QTransform colocación;
+    QTransform colocacion;
     if (EsKanaGrande(kana)) {
         const qreal escala = qMin<qreal>(1.0, anchoMaximoGrande / tinta.width());
         const qreal derecha = columnasGrande - 1.0;
-        colocación.translate(derecha - tinta.width() * escala, alto / 2.0 - tinta.center().y());
-        colocación.scale(escala, 1.0);
-        colocación.translate(-tinta.left(), 0);
+        colocacion.translate(derecha - tinta.width() * escala, alto / 2.0 - tinta.center().y());
+        colocacion.scale(escala, 1.0);
+        colocacion.translate(-tinta.left(), 0);
     } else {
-        colocación.translate(anchoEstrecho / 2.0 - tinta.center().x(), alto / 2.0 - tinta.center().y());
+        colocacion.translate(anchoEstrecho / 2.0 - tinta.center().x(), alto / 2.0 - tinta.center().y());
     }
-    return {Pintar(trazo, colocación, anchoEstrecho), colocación.map(trazo)};
+    return {Pintar(trazo, colocacion, anchoEstrecho), colocacion.map(trazo)};
 }
 
 int UltimaFilaConTinta(const QImage& grises)
@@ -162,33 +162,33 @@ int UltimaFilaConTinta(const QImage& grises)
 
 // The large kana's narrow glyph cut at column 32, and the small kana centred
 // in the columns after it, its ink ending on the large kana's bottom row.
-Dibujo GlifoAncho(const QRawFont& fuente, const Dibujo& grande, QChar pequeña)
+Dibujo GlifoAncho(const QRawFont& fuente, const Dibujo& grande, QChar pequena)
 {
     QImage ancho(anchoAncho, alto, QImage::Format_Grayscale8);
     ancho.fill(255);
     for (int y = 0; y < alto; ++y)
         std::copy_n(grande.grises.constScanLine(y), columnasGrande, ancho.scanLine(y));
 
-    const QPainterPath trazo = Trazo(fuente, pequeña);
+    const QPainterPath trazo = Trazo(fuente, pequena);
     const QRectF tinta = trazo.boundingRect();
     const qreal centro = (columnasGrande + anchoAncho - 1) / 2.0;
     const qreal fondo = UltimaFilaConTinta(grande.grises) + 1.0;
-    QTransform colocación;
-    colocación.translate(centro, fondo);
-    colocación.scale(escalaPequeña, escalaPequeña);
-    colocación.translate(-tinta.center().x(), -tinta.bottom());
-    const QImage capa = Pintar(trazo, colocación, anchoAncho);
+    QTransform colocacion;
+    colocacion.translate(centro, fondo);
+    colocacion.scale(escalaPequena, escalaPequena);
+    colocacion.translate(-tinta.center().x(), -tinta.bottom());
+    const QImage capa = Pintar(trazo, colocacion, anchoAncho);
     for (int y = 0; y < alto; ++y)
         for (int x = columnasGrande; x < anchoAncho; ++x)
             ancho.scanLine(y)[x] = capa.constScanLine(y)[x];
 
     // The outline is both kana as placed: the cut drops nothing of either.
-    const QPainterPath contornoPequeña = colocación.map(trazo);
+    const QPainterPath contornoPequena = colocacion.map(trazo);
     if (grande.contorno.boundingRect().right() > columnasGrande
-        || contornoPequeña.boundingRect().left() < columnasGrande)
-        Fallar(QStringLiteral("U+%1 crosses column %2").arg(pequeña.unicode(), 4, 16, QChar('0')).arg(columnasGrande));
+        || contornoPequena.boundingRect().left() < columnasGrande)
+        Fallar(QStringLiteral("U+%1 crosses column %2").arg(pequena.unicode(), 4, 16, QChar('0')).arg(columnasGrande));
     QPainterPath contorno = grande.contorno;
-    contorno.addPath(contornoPequeña);
+    contorno.addPath(contornoPequena);
     return {ancho, contorno};
 }
 
@@ -200,15 +200,15 @@ void GuardarBmp(const QImage& grises, quint32 pixelesPorMetro, const QString& ru
     const int ancho = grises.width();
     const int fila = (ancho + 3) & ~3;
     const quint32 inicioPixeles = 14 + 40 + 256 * 4;
-    const quint32 tamañoPixeles = quint32(fila) * quint32(grises.height());
+    const quint32 tamanoPixeles = quint32(fila) * quint32(grises.height());
 
     QByteArray bytes;
     QDataStream datos(&bytes, QIODevice::WriteOnly);
     datos.setByteOrder(QDataStream::LittleEndian);
-    datos << quint8('B') << quint8('M') << quint32(inicioPixeles + tamañoPixeles) << quint16(0) << quint16(0)
+    datos << quint8('B') << quint8('M') << quint32(inicioPixeles + tamanoPixeles) << quint16(0) << quint16(0)
           << inicioPixeles;
     datos << quint32(40) << qint32(ancho) << qint32(grises.height()) << quint16(1) << quint16(8) << quint32(0)
-          << tamañoPixeles << pixelesPorMetro << pixelesPorMetro << quint32(256) << quint32(0);
+          << tamanoPixeles << pixelesPorMetro << pixelesPorMetro << quint32(256) << quint32(0);
     for (int i = 0; i < 256; ++i)
         datos << quint8(i) << quint8(i) << quint8(i) << quint8(0);
     for (int y = grises.height() - 1; y >= 0; --y) {
@@ -353,7 +353,7 @@ void GuardarGrande(const Dibujo& d, const QString& ruta)
 
 void Generar(const QString& carpetaGlifos, const QString& muestrario)
 {
-    const QRawFont fuente(QString::fromLatin1(rutaFuente), tamañoEm, QFont::PreferNoHinting);
+    const QRawFont fuente(QString::fromLatin1(rutaFuente), tamanoEm, QFont::PreferNoHinting);
     if (!fuente.isValid() || fuente.familyName() != QLatin1String(familiaFuente))
         Fallar(QStringLiteral("%1 is not %2 (install fonts-noto-cjk)").arg(rutaFuente, familiaFuente));
 
