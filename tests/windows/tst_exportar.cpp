@@ -628,6 +628,9 @@ private slots:
         Transcribir(QStringLiteral("Juan Carlos"));
         const QImage lienzo = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
         const qreal escala = lienzo.devicePixelRatio();
+        // Run with a scale factor, the screen must be that dense: else nothing below tells
+        // the fine glyphs from the stored ones.
+        QCOMPARE(escala, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         QCOMPARE(escala, f->picDondeDibujar->devicePixelRatioF());
         const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
         QVERIFY(hoja);
