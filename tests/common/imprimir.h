@@ -5,8 +5,6 @@
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -55,43 +53,3 @@ inline void CerrarAvisos(QMessageBox* caja)
         if (QAbstractButton* ok = caja->button(QMessageBox::Ok))
             ok->click();
 }
-
-// Answers the save dialog the way a user does: picks `archivo`, or cancels when it is empty.
-class Archivador : public QObject {
-    Q_OBJECT
-public:
-    explicit Archivador(const QString& archivo) : archivo(archivo)
-    {
-        reloj.setInterval(5);
-        QObject::connect(&reloj, &QTimer::timeout, this, [this] { mirar(); });
-        reloj.start();
-    }
-
-    int vistos = 0;
-    QStringList filtros;
-    bool guardar = false;
-
-private:
-    void mirar()
-    {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || d->property("contestado").toBool())
-            return;
-        d->setProperty("contestado", true);
-        ++vistos;
-        filtros = d->nameFilters();
-        guardar = d->acceptMode() == QFileDialog::AcceptSave;
-        if (archivo.isEmpty()) {
-            d->reject();
-        } else {
-            // Typed into the name box, as a user would.
-            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(nombre);
-            nombre->setText(archivo);
-            QMetaObject::invokeMethod(d, "accept");
-        }
-    }
-
-    QString archivo;
-    QTimer reloj;
-};

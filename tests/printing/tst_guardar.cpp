@@ -4,6 +4,7 @@
 // The small file system is a tmpfs mounted by the test in a mount namespace of its own,
 // so that nothing stays mounted whatever happens to the test.
 #include "platform/guardado.h"
+#include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
@@ -169,7 +170,7 @@ private slots:
         QStringList textos;
         QVERIFY(AbrirImprimir(f, [&](frmImprimir* v) {
             Contestador contestador(QMessageBox::Yes, CerrarAvisos);
-            Archivador archivador(archivo);
+            ContestadorArchivo archivador(archivo);
             PulsarEn(v, 6);
             for (const CajaVista& c : contestador.cajas)
                 if (c.titulo == QLatin1String("Tirobel") || c.titulo == strTituloErrorImpresion)

@@ -4,6 +4,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/repintado.h"
+#include "tests/common/silabas.h"
 #include "transcription/alfabeto.h"
 
 #include <QtTest>
@@ -11,15 +12,6 @@
 using namespace modKatakana;
 
 namespace {
-
-// Syllable strings written as they read: "·" ends a syllable, "␣" is a blank.
-QString S(const QString& texto)
-{
-    QString s = texto;
-    s.replace(QChar(u'·'), QChar(u'\0'));
-    s.replace(QChar(u'␣'), QChar(u' '));
-    return s;
-}
 
 struct Colocado {
     QString silaba;

@@ -4,6 +4,8 @@
 #include "sheet/lamina.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
+#include "tests/common/imagenes.h"
+#include "tests/common/silabas.h"
 
 #include <QtTest>
 
@@ -11,52 +13,6 @@ using modLamina::Glifos;
 using modLamina::Lamina;
 
 namespace {
-
-// Syllable strings written as they read: "·" ends a syllable, "␣" is a blank.
-QString S(const QString& texto)
-{
-    QString s = texto;
-    s.replace(QChar(u'·'), QChar(u'\0'));
-    s.replace(QChar(u'␣'), QChar(u' '));
-    return s;
-}
-
-// Each square of escala x escala pixels as its mean colour.
-QImage Reducir(const QImage& imagen, int escala)
-{
-    const QImage origen = imagen.convertToFormat(QImage::Format_RGB32);
-    QImage r(origen.size() / escala, QImage::Format_RGB32);
-    const int n = escala * escala;
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x) {
-            int rojo = 0, verde = 0, azul = 0;
-            for (int j = 0; j < escala; ++j)
-                for (int i = 0; i < escala; ++i) {
-                    const QRgb p = origen.pixel(x * escala + i, y * escala + j);
-                    rojo += qRed(p);
-                    verde += qGreen(p);
-                    azul += qBlue(p);
-                }
-            r.setPixel(x, y, qRgb((rojo + n / 2) / n, (verde + n / 2) / n, (azul + n / 2) / n));
-        }
-    return r;
-}
-
-// Pixels whose colour differs by more than `umbral` in some channel; all of them when
-// the sizes differ.
-qint64 Distintos(const QImage& a, const QImage& b, int umbral)
-{
-    if (a.size() != b.size())
-        return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
-    qint64 n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(q)) > umbral || std::abs(qGreen(p) - qGreen(q)) > umbral
-                 || std::abs(qBlue(p) - qBlue(q)) > umbral;
-        }
-    return n;
-}
 
 struct Colocado {
     QString silaba;

@@ -6,6 +6,7 @@
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/imagenes.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
 #include "windows/botones.h"
@@ -38,43 +39,6 @@ const QStringList strMenu = {QStringLiteral("Copiar como texto"), QStringLiteral
 
 // Guillermo Constantino Llorente Martorell: four lines, wider and taller than the view.
 const QString strNombreLargo = QStringLiteral("Guillermo Constantino Llorente Martorell");
-
-// Each square of escala x escala pixels as its mean colour.
-QImage Reducir(const QImage& imagen, int escala)
-{
-    const QImage origen = imagen.convertToFormat(QImage::Format_RGB32);
-    QImage r(origen.size() / escala, QImage::Format_RGB32);
-    const int n = escala * escala;
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x) {
-            int rojo = 0, verde = 0, azul = 0;
-            for (int j = 0; j < escala; ++j)
-                for (int i = 0; i < escala; ++i) {
-                    const QRgb p = origen.pixel(x * escala + i, y * escala + j);
-                    rojo += qRed(p);
-                    verde += qGreen(p);
-                    azul += qBlue(p);
-                }
-            r.setPixel(x, y, qRgb((rojo + n / 2) / n, (verde + n / 2) / n, (azul + n / 2) / n));
-        }
-    return r;
-}
-
-// Pixels whose colour differs by more than `umbral` in some channel; all when the sizes differ.
-qint64 Distintos(const QImage& a, const QImage& b, int umbral)
-{
-    if (a.size() != b.size())
-        return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 n = 0;
-    for (int j = 0; j < x.height(); ++j)
-        for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            n += std::abs(qRed(p) - qRed(q)) > umbral || std::abs(qGreen(p) - qGreen(q)) > umbral
-                 || std::abs(qBlue(p) - qBlue(q)) > umbral;
-        }
-    return n;
-}
 
 QImage Blanca(QSize tamano)
 {

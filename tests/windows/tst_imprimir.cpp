@@ -2,6 +2,7 @@
 // transcription: its layout, the margins and their check boxes, the keys the margin
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
+#include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
@@ -646,7 +647,7 @@ private slots:
 
         QVERIFY(Abrir([&](frmImprimir* v) {
             Contestador contestador(QMessageBox::Yes, CerrarAvisos);
-            Archivador archivador(guardada ? archivo : QString());
+            ContestadorArchivo archivador(guardada ? archivo : QString());
             Clic(v, 6);
             QCOMPARE(contestador.cajas.size(), guardada ? 1 : 0);
         }));
@@ -708,7 +709,7 @@ private slots:
         QVERIFY(Abrir([&](frmImprimir* v) {
             Poner(v->txtLeft, "5");
             Contestador contestador(QMessageBox::StandardButton(respuesta), CerrarAvisos);
-            Archivador archivador(archivo);
+            ContestadorArchivo archivador(archivo);
             Clic(v, 6);
 
             QCOMPARE(contestador.cajas.size(), cajas.size());
@@ -720,10 +721,10 @@ private slots:
                 QCOMPARE(caja.icono, oferta ? QMessageBox::NoIcon : QMessageBox::Warning);
                 QCOMPARE(caja.botones, oferta ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
             }
-            QCOMPARE(archivador.vistos, dialogo ? 1 : 0);
+            QCOMPARE(int(archivador.vistos.size()), dialogo ? 1 : 0);
             if (dialogo) {
-                QVERIFY(archivador.guardar);
-                QCOMPARE(archivador.filtros, QStringList{QStringLiteral("Documentos PDF (*.pdf)")});
+                QVERIFY(archivador.vistos.value(0).guardar);
+                QCOMPARE(archivador.vistos.value(0).filtros, QStringList{QStringLiteral("Documentos PDF (*.pdf)")});
             }
             if (!archivo.isEmpty()) {
                 QFile escrito(archivo);

@@ -3,6 +3,7 @@
 // the toolkit's own scaling does, and then the windows grow whole and the sheet is drawn
 // at the screen's resolution.
 #include "sheet/catalogo.h"
+#include "tests/common/imagenes.h"
 #include "tests/x11/escritorio.h"
 
 #include <QDir>
@@ -31,27 +32,6 @@ struct Vista {
     QImage inicio;
     QImage hoja;
 };
-
-// Averages each square of escala x escala pixels: a picture drawn at that scale comes
-// back to the size of the unscaled one.
-QImage Reducir(const QImage& imagen, int escala)
-{
-    QImage r(imagen.size() / escala, QImage::Format_RGB32);
-    const int n = escala * escala;
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x) {
-            int rojo = 0, verde = 0, azul = 0;
-            for (int j = 0; j < escala; ++j)
-                for (int i = 0; i < escala; ++i) {
-                    const QRgb p = imagen.pixel(x * escala + i, y * escala + j);
-                    rojo += qRed(p);
-                    verde += qGreen(p);
-                    azul += qBlue(p);
-                }
-            r.setPixel(x, y, qRgb(rojo / n, verde / n, azul / n));
-        }
-    return r;
-}
 
 // The glyphs of Juan Carlos on its sheet, and the top-left corners of their boxes in twips.
 struct Colocado {
