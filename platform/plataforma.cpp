@@ -233,7 +233,7 @@ QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada
 {
     QFont f(familia);
     f.setFamilies(Familias(familia));
-    f.setPixelSize(static_cast<int>(Redondear(puntos * 96.0 / 72.0)));
+    f.setPixelSize(static_cast<int>(Redondear(puntos * PixelesPorPulgada / 72.0)));
     f.setBold(negrita);
     f.setUnderline(subrayada);
     return f;

@@ -17,7 +17,9 @@ class QPainter;
 
 namespace modPlataforma {
 
-constexpr int TwipsPorPixel = 15;  // 1440 twips per inch at 96 dots per inch
+constexpr int TwipsPorPulgada = 1440;
+constexpr int TwipsPorPixel = 15;                                   // at 96 dots per inch
+constexpr int PixelesPorPulgada = TwipsPorPulgada / TwipsPorPixel;  // a picture's natural size
 
 // Nearest integer, halves to even, as every conversion of the program rounds.
 inline double Redondear(double v) { return std::nearbyint(v); }

@@ -99,7 +99,7 @@ QByteArray Svg(const modLamina::Lamina& lamina)
     svg.setOutputDevice(&destino);
     svg.setSize(lamina.Pixeles());
     svg.setViewBox(QRect(QPoint(0, 0), lamina.Pixeles()));
-    svg.setResolution(1440 / TwipsPorPixel);  // the sheet's natural size
+    svg.setResolution(PixelesPorPulgada);  // the sheet's natural size
     svg.setTitle(QStringLiteral("Tirobel: ") + modKatakana::TextoRomaji(lamina.Silabas()));
     svg.setDescription(modKatakana::TextoKatakana(lamina.Silabas()));
     QPainter p;
@@ -160,9 +160,9 @@ QByteArray Generar(const HojaDibujada& hoja, Formato formato)
         // its own size is then painted again from the same pictures.
         return Png(hoja.imagen.devicePixelRatio() == 1 ? hoja.imagen
                                                        : hoja.lamina.Imagen(1, modLamina::Glifos::Dibujos),
-                   1440 / TwipsPorPixel);
+                   PixelesPorPulgada);
     case Formato::PngImpresion:
-        return Png(hoja.lamina.Imagen(PppImpresion / (1440 / TwipsPorPixel), modLamina::Glifos::Grandes), PppImpresion);
+        return Png(hoja.lamina.Imagen(PppImpresion / PixelesPorPulgada, modLamina::Glifos::Grandes), PppImpresion);
     case Formato::Svg:
         return Svg(hoja.lamina);
     case Formato::Pdf:

@@ -2,6 +2,7 @@
 // The drawn sheet beyond its picture: its name as text on the clipboard, and the sheet
 // saved as a file (PNG as on screen or at print quality, SVG, or the printed A4 page as
 // PDF), written whole or not at all.
+#include "platform/plataforma.h"
 #include "sheet/lamina.h"
 
 #include <QByteArray>
@@ -29,7 +30,7 @@ enum class Formato {
     Pdf,           // the A4 page that printing gives, the sheet centred
 };
 // Pixels per inch of the print-quality picture.
-constexpr int PppImpresion = 4 * 96;
+constexpr int PppImpresion = 4 * modPlataforma::PixelesPorPulgada;
 
 // The bytes of the file.
 QByteArray Generar(const HojaDibujada& hoja, Formato formato);

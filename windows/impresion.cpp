@@ -55,8 +55,7 @@ namespace {
 
 using modPlataforma::Respuesta;
 
-constexpr double TwipsPorMilimetro = 1440.0 / 25.4;
-constexpr double PixelesPorPulgada = 1440.0 / TwipsPorPixel;  // a picture's natural size
+constexpr double TwipsPorMilimetro = TwipsPorPulgada / 25.4;
 // How long the print system may take to answer one question.
 constexpr auto TiempoDeEspera = std::chrono::seconds(5);
 
@@ -293,10 +292,11 @@ HojaImpresa HojaParaImprimir()
 
 void PintarPagina(QPainter& p, const HojaImpresa& hoja, double left, double top)
 {
-    // Device units per centimetre, and per screen pixel of the sheet (1440 twips to the inch).
+    // Device units per centimetre, and per screen pixel of the sheet.
     const QPaintDevice* d = p.device();
     const double porCmX = d->logicalDpiX() / 2.54, porCmY = d->logicalDpiY() / 2.54;
-    const double porPixelX = d->logicalDpiX() / PixelesPorPulgada, porPixelY = d->logicalDpiY() / PixelesPorPulgada;
+    const double porPixelX = d->logicalDpiX() / double(PixelesPorPulgada),
+                 porPixelY = d->logicalDpiY() / double(PixelesPorPulgada);
     const QSizeF natural = hoja.lamina ? QSizeF(hoja.lamina->Pixeles()) : hoja.imagen.deviceIndependentSize();
     PintarHoja(p, hoja, QRectF(left * porCmX, top * porCmY, natural.width() * porPixelX, natural.height() * porPixelY));
 }
