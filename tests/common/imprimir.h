@@ -6,8 +6,8 @@
 #include "windows/frmPrincipal.h"
 
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <functional>
 
 // A click on the caption of drawn button `boton` of window `v`.

@@ -3,7 +3,7 @@
 #include "sheet/catalogo.h"
 #include "tests/glyphs/glifos_esperados.h"
 
-#include <QtTest>
+#include <QTest>
 
 class PruebaCatalogo : public QObject {
     Q_OBJECT

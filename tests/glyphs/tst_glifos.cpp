@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QtTest>
+#include <QTest>
 
 class PruebaFuentes : public QObject {
     Q_OBJECT

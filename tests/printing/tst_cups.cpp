@@ -18,7 +18,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 #include <sys/prctl.h>
 

@@ -11,7 +11,7 @@
 #include "windows/impresion.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // The stored pictures, texts and settings, loaded the way the program loads them.
-#include <QtTest>
+#include <QTest>
 
 #include <QFile>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "tests/common/silabas.h"
 #include "transcription/alfabeto.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace modKatakana;
 

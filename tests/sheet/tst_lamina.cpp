@@ -7,7 +7,7 @@
 #include "tests/common/imagenes.h"
 #include "tests/common/silabas.h"
 
-#include <QtTest>
+#include <QTest>
 
 using modLamina::Glifos;
 using modLamina::Lamina;

@@ -19,7 +19,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 #include <cstdio>
 #include <cstring>

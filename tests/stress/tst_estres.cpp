@@ -17,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <limits>
 

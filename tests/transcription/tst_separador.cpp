@@ -1,7 +1,7 @@
 // Syllable splitting: vowel classes, grouping, group conversion and the module state.
 #include "transcription/modSeparador.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace modSeparador;
 

@@ -14,7 +14,7 @@
 
 #include <QAccessible>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace modVarios;

@@ -12,8 +12,8 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 #include <functional>
 
 using namespace modVarios;

@@ -9,7 +9,7 @@
 #include "windows/frmPrincipal.h"
 
 #include <QDesktopServices>
-#include <QtTest>
+#include <QTest>
 
 using namespace modVarios;
 

@@ -6,7 +6,7 @@
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace modVarios;
 using modPlataforma::APixeles;

@@ -23,9 +23,9 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 #include <QXmlStreamReader>
-#include <QtTest>
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>

@@ -13,7 +13,7 @@
 #include "windows/reglas.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 using namespace modVarios;
 using modPlataforma::APixeles;

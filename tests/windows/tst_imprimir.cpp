@@ -21,8 +21,8 @@
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <cmath>
 #include <functional>
 #include <limits>

@@ -12,7 +12,7 @@
 #include "windows/frmPrincipal.h"
 
 #include <QClipboard>
-#include <QtTest>
+#include <QTest>
 
 using namespace modVarios;
 using modPlataforma::APixeles;

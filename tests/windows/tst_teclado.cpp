@@ -10,7 +10,7 @@
 
 #include <QClipboard>
 #include <QSpontaneKeyEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace modVarios;
 

@@ -12,9 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <QUuid>
-#include <QtTest>
 #include <csignal>
 
 using namespace modEscritorio;

@@ -7,8 +7,9 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 #include <cmath>
 
 using namespace modEscritorio;

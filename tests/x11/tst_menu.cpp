@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 using namespace modEscritorio;
 

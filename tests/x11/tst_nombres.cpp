@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace modEscritorio;
 

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
-#include <QtTest>
 
 using namespace modEscritorio;
 
