@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-int main(int, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     int argcQt = 1;
     QApplication app(argcQt, argv);
@@ -24,5 +24,5 @@ int main(int, char* argv[])
     }
     AlPrimerCuadro();
     ventana.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-int main(int, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     int argcQt = 1;
     QApplication app(argcQt, argv);
@@ -38,5 +38,5 @@ int main(int, char* argv[])
     }
     AlPrimerCuadro();
     ventana.show();
-    return app.exec();
+    return QApplication::exec();
 }

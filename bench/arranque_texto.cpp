@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 
-int main(int, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     int argcQt = 1;
     QApplication app(argcQt, argv);
@@ -16,5 +16,5 @@ int main(int, char* argv[])
     palabra->move(10, 10);
     AlPrimerCuadro();
     ventana.show();
-    return app.exec();
+    return QApplication::exec();
 }

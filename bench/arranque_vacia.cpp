@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-int main(int, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     int argcQt = 1;
     QApplication app(argcQt, argv);
@@ -12,5 +12,5 @@ int main(int, char* argv[])
     ventana.setFixedSize(480, 422);
     AlPrimerCuadro();
     ventana.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -59,7 +59,7 @@ void Par(benchmark::State& estado, const std::vector<Medida>& medidas)
         }
         ++vuelta;
     }
-    const double n = double(estado.iterations());
+    const auto n = double(estado.iterations());
     for (size_t i = 0; i < medidas.size(); ++i) {
         estado.counters[std::string(medidas[i].nombre) + "_ms"] = total[i] / n * 1e3;
         if (i > 0)
@@ -313,7 +313,9 @@ private:
     // Least squares of the median times of a series against its glyph counts.
     void Ajustar(const std::string& serie)
     {
-        std::vector<double> glifos, programa, piso;
+        std::vector<double> glifos;
+        std::vector<double> programa;
+        std::vector<double> piso;
         for (const auto& [contador, valores] : filas[serie])
             if (contador.rfind("programa_ms_", 0) == 0) {
                 const std::string g = contador.substr(12);
@@ -324,23 +326,29 @@ private:
         if (glifos.size() < 3)
             return;
         const auto recta = [&](const std::vector<double>& t) {
-            const double n = double(t.size());
-            double sx = 0, sy = 0, sxx = 0, sxy = 0;
+            const auto n = double(t.size());
+            double sx = 0;
+            double sy = 0;
+            double sxx = 0;
+            double sxy = 0;
             for (size_t i = 0; i < t.size(); ++i) {
                 sx += glifos[i];
                 sy += t[i];
                 sxx += glifos[i] * glifos[i];
                 sxy += glifos[i] * t[i];
             }
-            const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx), a = (sy - b * sx) / n;
-            double ssRes = 0, ssTot = 0;
+            const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+            const double a = (sy - b * sx) / n;
+            double ssRes = 0;
+            double ssTot = 0;
             for (size_t i = 0; i < t.size(); ++i) {
                 ssRes += (t[i] - a - b * glifos[i]) * (t[i] - a - b * glifos[i]);
                 ssTot += (t[i] - sy / n) * (t[i] - sy / n);
             }
             return std::array<double, 3>{a, b, 1 - ssRes / ssTot};
         };
-        const auto p = recta(programa), s = recta(piso);
+        const auto p = recta(programa);
+        const auto s = recta(piso);
         std::printf("\nAjuste %s, medianas de %d repeticiones, tiempo en ms:\n"
                     "  programa = %.4f + %.5f × glifos, R² = %.4f\n  suelo    = %.4f + %.5f × glifos, R² = %.4f\n\n",
                     serie.c_str(), Repeticiones, p[0], p[1], p[2], s[0], s[1], s[2]);
@@ -362,7 +370,7 @@ public:
     qint64 total = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* /*watched*/, QEvent* e) override
     {
         if (e->type() == QEvent::Paint)
             for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
@@ -447,7 +455,8 @@ int main(int argc, char** argv)
     Registrar("orden1/hoja_mayor/sin_subtitulos", suelo::NombreMayor, false);
     Registrar("orden1/hoja_mayor/tras_pequena", suelo::NombreMayor, true, true);
     // Fits over a word a line, 6 to 51 glyphs, and over 30 lines, 42 to 142 glyphs.
-    QStringList palabras, lineas;
+    QStringList palabras;
+    QStringList lineas;
     for (int n = 100; n >= 10; n -= 10)
         palabras << suelo::Nombre100.left(n).trimmed();
     for (int x = 70; x >= 20; x -= 10)

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-int main(int, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     int argcQt = 1;
     QApplication app(argcQt, argv);

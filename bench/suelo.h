@@ -40,7 +40,8 @@ inline Plano PlanoDe(const QString& nombre)
     QString copia = nombre;
     modSeparador::SepararSilabas(copia);
     Plano plano;
-    int x = 0, linea = 0;
+    int x = 0;
+    int linea = 0;
     for (const QString& s : modSeparador::strSilabas.split(modSeparador::Separador)) {
         if (s == QLatin1String(" ")) {
             ++linea;

@@ -90,10 +90,14 @@ struct LiberarIpp {
 using Ipp = std::unique_ptr<ipp_t, LiberarIpp>;
 
 // 1 keeps waiting for the server, 0 gives up.
-int SeguirEsperando(http_t*, void* datos) { return static_cast<const Plazo*>(datos)->Vencido() ? 0 : 1; }
+int SeguirEsperando(http_t* /*http*/, void* datos) { return static_cast<const Plazo*>(datos)->Vencido() ? 0 : 1; }
 
 // A GUI program has no terminal to ask for a password on.
-const char* SinContrasena(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+const char* SinContrasena(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/, const char* /*resource*/,
+                          void* /*data*/)
+{
+    return nullptr;
+}
 
 int MilisegundosRestantes(const Plazo& plazo)
 {

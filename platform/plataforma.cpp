@@ -60,7 +60,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* /*watched*/, QEvent* e) override
     {
         const auto tipo = e->type();
         if ((tipo == QEvent::Expose || tipo == QEvent::Move || tipo == QEvent::Resize) && ventana->isVisible()
@@ -251,7 +251,8 @@ void PonerColores(QWidget* control, quint32 fondo, quint32 texto, bool opaco)
     const bool casilla = qobject_cast<QAbstractButton*>(control);
     QPalette p = casilla ? PaletaClara() : control->palette();
     // (A button fills its background with the Button role.)
-    QList<QPalette::ColorRole> fondos = {QPalette::Window, QPalette::Button}, textos = {QPalette::WindowText};
+    QList<QPalette::ColorRole> fondos = {QPalette::Window, QPalette::Button};
+    QList<QPalette::ColorRole> textos = {QPalette::WindowText};
     if (!casilla) {
         fondos << QPalette::Base;
         textos << QPalette::Text << QPalette::ButtonText;

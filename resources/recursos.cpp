@@ -47,7 +47,7 @@ public:
         return tamanos;
     }
 
-    QSize actualSize(const QSize& tam, QIcon::Mode, QIcon::State) override
+    QSize actualSize(const QSize& tam, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
     {
         const int lado = Lado(tam);
         QSize real(lado, lado);

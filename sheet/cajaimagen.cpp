@@ -77,7 +77,8 @@ void CajaImagen::colocarLados()
 {
     if (!lados[0])
         return;
-    const int w = width(), h = height();
+    const int w = width();
+    const int h = height();
     lados[0]->setGeometry(0, 0, w, 1);
     lados[1]->setGeometry(0, h - 1, w, 1);
     lados[2]->setGeometry(0, 0, 1, h);
@@ -298,7 +299,7 @@ double CajaImagen::TextWidth(const QString& texto) const
     return ATwips(anchoMedido);
 }
 
-double CajaImagen::TextHeight(const QString&) const { return ATwips(Metricas().height()); }
+double CajaImagen::TextHeight(const QString& /*texto*/) const { return ATwips(Metricas().height()); }
 
 void CajaImagen::setPicture(const QImage& dibujo)
 {
@@ -348,7 +349,7 @@ void CajaImagen::paintEvent(QPaintEvent* e)
     }
 }
 
-void CajaImagen::resizeEvent(QResizeEvent*)
+void CajaImagen::resizeEvent(QResizeEvent* /*event*/)
 {
     if (interior)
         interior->setGeometry(contentsRect());

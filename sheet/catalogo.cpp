@@ -177,9 +177,13 @@ QImage CargarGlifo(const QString& nombre)
     const auto leer32 = [leer16](qint64 i) { return leer16(i) | leer16(i + 2) << 16; };
     if (n < 54 || b[0] != 'B' || b[1] != 'M')
         throw GlifoInexistente(nombre);
-    const qint64 inicio = leer32(10), cabecera = leer32(14), colores = leer32(46) ? leer32(46) : 256;
-    const qint32 ancho = qint32(leer32(18)), alto = qint32(leer32(22));
-    const qint64 filas = alto < 0 ? -qint64(alto) : alto, paso = (qint64(ancho) + 3) / 4 * 4;
+    const qint64 inicio = leer32(10);
+    const qint64 cabecera = leer32(14);
+    const qint64 colores = leer32(46) ? leer32(46) : 256;
+    const qint32 ancho = qint32(leer32(18));
+    const qint32 alto = qint32(leer32(22));
+    const qint64 filas = alto < 0 ? -qint64(alto) : alto;
+    const qint64 paso = (qint64(ancho) + 3) / 4 * 4;
     if (cabecera < 40 || leer16(26) != 1 || leer16(28) != 8 || leer32(30) != 0 || ancho <= 0 || ancho > 1024
         || filas == 0 || filas > 1024 || colores > 256 || 14 + cabecera + 4 * colores > inicio
         || inicio + paso * filas > n)

@@ -29,7 +29,8 @@ std::optional<Lamina> Lamina::Disponer(const QString& silabas, bool subtitulos)
     l.silabas = silabas;
     l.subtitulos = subtitulos;
     l.alto = AlturaLinea;
-    qint32 x = 0, y = 0;
+    qint32 x = 0;
+    qint32 y = 0;
     quint8 linea = 0;
     qsizetype desde = 0;
     while (desde < silabas.size()) {

@@ -49,7 +49,8 @@ size_t siguienteGlifo = 0;
 QSizeF PreverHoja(const QString& silabas)
 {
     const int borde = 2 * h.picParaMedir->AnchoBorde();
-    qint64 x = 0, ancho = 0;  // pixels
+    qint64 x = 0;
+    qint64 ancho = 0;  // pixels
     int lineas = 1;
     glifosPrevistos.clear();
     siguienteGlifo = 0;
@@ -162,7 +163,7 @@ QString SacarSilaba(QString& silabas)
     return silaba;
 }
 
-void DibujarSilaba(QString silaba)
+void DibujarSilaba(const QString& silaba)
 {
     if (silaba.isEmpty())
         return;

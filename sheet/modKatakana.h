@@ -43,7 +43,7 @@ inline const QString strTituloError = QStringLiteral("Error al transcribir");
 
 void DibujarNombre(QString silabas);
 QString SacarSilaba(QString& silabas);
-void DibujarSilaba(QString silaba);
+void DibujarSilaba(const QString& silaba);
 void EscribirSubtitulo(const QString& texto, qint32 x, qint32 y);
 void Reiniciar();
 void AjustarBarras();

@@ -160,7 +160,7 @@ public:
         });
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
 
 private:
     Etiqueta* lbl() const { return static_cast<Etiqueta*>(widget()); }
@@ -229,21 +229,21 @@ public:
     }
 
     // The sheet's text: read only, nothing to select.
-    void selection(int, int* inicio, int* fin) const override { *inicio = *fin = 0; }
+    void selection(int /*selectionIndex*/, int* inicio, int* fin) const override { *inicio = *fin = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override { }
+    void removeSelection(int /*selectionIndex*/) override { }
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
+    void setCursorPosition(int /*position*/) override { }
     QString text(int inicio, int fin) const override
     {
         return TextoHoja(frmPrincipal::Instancia(), false).mid(inicio, fin - inicio);
     }
     int characterCount() const override { return int(TextoHoja(frmPrincipal::Instancia(), false).size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
+    QRect characterRect(int /*offset*/) const override { return QRect(); }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override { }
     QString attributes(int posicion, int* inicio, int* fin) const override
     {
         *inicio = *fin = posicion;

@@ -72,7 +72,7 @@ void ImprimirImagen(qint16 left, qint16 top);
 // their own (a PDF file), a failing one, or none at all. An empty function restores the
 // print system.
 using ProveedorImpresora = std::function<std::unique_ptr<QPrinter>()>;
-void EstablecerImpresora(ProveedorImpresora proveedor);
+void EstablecerImpresora(ProveedorImpresora nuevo);
 
 // Texts of the print failures, for the window and for whoever checks them.
 extern const QString strTituloErrorImpresion;

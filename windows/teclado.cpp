@@ -29,7 +29,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* /*event*/) override
     {
         QRect caja;
         if (v->picContenedor->hasFocus())

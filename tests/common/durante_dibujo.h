@@ -6,7 +6,7 @@
 #include <functional>
 
 // Runs `accion` once, as soon as a drawing is under way.
-inline void DuranteElDibujo(QObject* contexto, std::function<void()> accion)
+inline void DuranteElDibujo(QObject* contexto, const std::function<void()>& accion)
 {
     auto* reloj = new QTimer(contexto);
     reloj->setInterval(0);

@@ -61,7 +61,10 @@ inline QImage EnRgb(const QImage& imagen) { return imagen.convertToFormat(QImage
 // Box of the pixels darker than mid grey; empty when there are none.
 inline QRect Tinta(const QImage& gris)
 {
-    int izq = gris.width(), arr = gris.height(), der = -1, aba = -1;
+    int izq = gris.width();
+    int arr = gris.height();
+    int der = -1;
+    int aba = -1;
     for (int y = 0; y < gris.height(); ++y) {
         const uchar* fila = gris.constScanLine(y);
         for (int x = 0; x < gris.width(); ++x)
@@ -120,7 +123,8 @@ inline SitioEnPagina Sitio(const QImage& pagina, int ppp, const QImage& lienzo, 
     const QRect enPagina = Tinta(pagina.convertToFormat(QImage::Format_Grayscale8));
     const QRect enLienzo = Tinta(lienzo.convertToFormat(QImage::Format_Grayscale8));
     s.tinta = !enPagina.isEmpty() && !enLienzo.isEmpty();
-    const double mmPagina = 25.4 / ppp, mmLienzo = 25.4 / 96;
+    const double mmPagina = 25.4 / ppp;
+    const double mmLienzo = 25.4 / 96;
     const double medido[4] = {enPagina.left() * mmPagina, enPagina.top() * mmPagina, (enPagina.right() + 1) * mmPagina,
                               (enPagina.bottom() + 1) * mmPagina};
     const double esperado[4] = {izquierdo + enLienzo.left() * mmLienzo, superior + enLienzo.top() * mmLienzo,
@@ -146,7 +150,8 @@ inline double Diferencia(const QImage& pagina, int ppp, const QImage& lienzo, do
         for (int x = 0; x < hoja.width(); ++x) {
             const double x0 = (izquierdo / 25.4) * ppp + (x + dx) * puntosPorPixel;
             const double y0 = (superior / 25.4) * ppp + (y + dy) * puntosPorPixel;
-            int total = 0, n = 0;
+            int total = 0;
+            int n = 0;
             for (int py = int(std::ceil(y0)); py < y0 + puntosPorPixel; ++py)
                 for (int px = int(std::ceil(x0)); px < x0 + puntosPorPixel; ++px, ++n)
                     total += gris.valid(px, py) ? gris.constScanLine(py)[px] : 255;

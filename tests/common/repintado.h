@@ -25,7 +25,8 @@ protected:
         auto* w = qobject_cast<QWidget*>(o);
         if (e->type() != QEvent::Paint || !w || !modKatakana::Dibujando() || (w != vista && !vista->isAncestorOf(w)))
             return false;
-        const qint32 x = modKatakana::lngX / 15, y = modKatakana::lngY / 15;  // pixels of the sheet
+        const qint32 x = modKatakana::lngX / 15;
+        const qint32 y = modKatakana::lngY / 15;  // pixels of the sheet
         if (modKatakana::bytLinea == 0 && modKatakana::lngX <= 960) {
             ++primeros;
             return false;

@@ -17,13 +17,18 @@ struct TintaMedida {
 // picture without what was drawn over it.
 inline TintaMedida Diferencia(const QImage& imagen, const QImage& debajo, const QRect& zona)
 {
-    const QImage a = imagen.convertToFormat(QImage::Format_RGB32), b = debajo.convertToFormat(QImage::Format_RGB32);
+    const QImage a = imagen.convertToFormat(QImage::Format_RGB32);
+    const QImage b = debajo.convertToFormat(QImage::Format_RGB32);
     TintaMedida t;
-    int izq = INT_MAX, arr = INT_MAX, der = INT_MIN, aba = INT_MIN;
+    int izq = INT_MAX;
+    int arr = INT_MAX;
+    int der = INT_MIN;
+    int aba = INT_MIN;
     const QRect dentro = zona & a.rect() & b.rect();
     for (int y = dentro.top(); y <= dentro.bottom(); ++y)
         for (int x = dentro.left(); x <= dentro.right(); ++x) {
-            const QRgb p = a.pixel(x, y), f = b.pixel(x, y);
+            const QRgb p = a.pixel(x, y);
+            const QRgb f = b.pixel(x, y);
             const int lejos =
                 std::max({std::abs(qRed(p) - qRed(f)), std::abs(qGreen(p) - qGreen(f)), std::abs(qBlue(p) - qBlue(f))});
             if (lejos <= 24)  // anti-aliased edges count too

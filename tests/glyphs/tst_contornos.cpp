@@ -87,10 +87,12 @@ void PruebaContornos::comoSuDibujo()
         QCOMPARE(c.trazo.fillRule(), Qt::OddEvenFill);
         reducido = Rellenar(c);
     }
-    int otroNivel = 0, peor = 0;
+    int otroNivel = 0;
+    int peor = 0;
     for (int y = 0; y < dibujo.height(); ++y)
         for (int x = 0; x < dibujo.width(); ++x) {
-            const int gris = reducido.constScanLine(y)[x], guardado = dibujo.constScanLine(y)[x];
+            const int gris = reducido.constScanLine(y)[x];
+            const int guardado = dibujo.constScanLine(y)[x];
             otroNivel += Cuantizar(gris) != guardado;
             peor = std::max(peor, std::abs(gris - guardado));
         }

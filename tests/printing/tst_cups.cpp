@@ -541,7 +541,7 @@ int SalirMientrasEspera(int argc, char** argv)
         imprimir.start();
         PulsarEn(&ventana, 2);
     });
-    return app.exec();
+    return QApplication::exec();
 }
 
 int main(int argc, char** argv)
@@ -549,7 +549,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("TIROBEL_SALIR_MIENTRAS_ESPERA"))
         return SalirMientrasEspera(argc, argv);
     QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     PruebaCups prueba;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&prueba, argc, argv);

@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<bool>("anterior");   // a file of that name is there already
         QTest::addColumn<bool>("guarda");
         // The page is drawn as shapes and text: a few KB, more for more glyphs.
-        const QString corto = QStringLiteral("Takemura"), alto = QStringLiteral("Takemura ").repeated(5).trimmed();
+        const QString corto = QStringLiteral("Takemura");
+        const QString alto = QStringLiteral("Takemura ").repeated(5).trimmed();
         QTest::newRow("64 KB libres, cabe") << "tmpfs" << 64 * KB << corto << false << true;
         QTest::newRow("48 KB libres, cabe y reemplaza al anterior") << "tmpfs" << 48 * KB << corto << true << true;
         QTest::newRow("8 KB libres, una hoja de cinco líneas que no cabe")
@@ -222,7 +223,8 @@ private slots:
         QFETCH(QString, caso);
         QFETCH(bool, guarda);
         QTemporaryDir dir;
-        const QByteArray viejo("lo que habia"), nuevo = QByteArray("contenido nuevo ").repeated(5000);
+        const QByteArray viejo("lo que habia");
+        const QByteArray nuevo = QByteArray("contenido nuevo ").repeated(5000);
         QString archivo = dir.filePath(QStringLiteral("documento"));
         if (caso == QLatin1String("sin carpeta"))
             archivo = dir.filePath(QStringLiteral("no-existe/documento"));

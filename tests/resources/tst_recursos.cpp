@@ -220,7 +220,8 @@ void PruebaRecursos::iconoComoElDeSusArchivos()
     for (auto estado : {QIcon::Off, QIcon::On}) {
         QCOMPARE(icono.availableSizes(m, estado), todos.availableSizes(m, estado));
         QCOMPARE(icono.actualSize(tam, m, estado), todos.actualSize(tam, m, estado));
-        const QPixmap esperada = todos.pixmap(tam, escala, m, estado), obtenida = icono.pixmap(tam, escala, m, estado);
+        const QPixmap esperada = todos.pixmap(tam, escala, m, estado);
+        const QPixmap obtenida = icono.pixmap(tam, escala, m, estado);
         QCOMPARE(obtenida.size(), esperada.size());
         QCOMPARE(obtenida.devicePixelRatio(), esperada.devicePixelRatio());
         QVERIFY(obtenida.toImage().convertToFormat(QImage::Format_ARGB32)

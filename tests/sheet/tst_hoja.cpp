@@ -53,7 +53,10 @@ class PruebaHoja : public QObject {
     QPointF CentroTinta(const QImage& hoja, const QRect& caja)
     {
         const QRgb fondo = hoja.pixel(0, hoja.height() - 1) | 0xFF000000;
-        int minX = INT_MAX, maxX = -1, minY = INT_MAX, maxY = -1;
+        int minX = INT_MAX;
+        int maxX = -1;
+        int minY = INT_MAX;
+        int maxY = -1;
         for (int y = caja.top(); y <= caja.bottom() && y < hoja.height(); ++y)
             for (int x = caja.left(); x <= caja.right() && x < hoja.width(); ++x)
                 if ((hoja.pixel(x, y) | 0xFF000000) != fondo) {
@@ -138,6 +141,7 @@ private slots:
 
         for (bool conSubtitulos : {true, false}) {
             chk->setChecked(conSubtitulos);
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the name as it went in
             const QString copia = silabas;
             DibujarNombre(silabas);
             QCOMPARE(silabas, copia);

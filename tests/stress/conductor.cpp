@@ -461,7 +461,8 @@ void Conductor::ClicEnBoton(QWidget* ventana, QWidget* forma)
 {
     // Anywhere on the shape, its outline included; now and then right on an edge.
     const QRect g = forma->geometry();
-    int x = g.x() + Azar(g.width() + 1), y = g.y() + Azar(g.height() + 1);
+    int x = g.x() + Azar(g.width() + 1);
+    int y = g.y() + Azar(g.height() + 1);
     if (Prob(0.2)) {
         const int r = Azar(4);
         if (r == 0)

@@ -40,7 +40,8 @@ void ComprobarBotones(V* v, Ventana tipo, const char* ventana, QStringList& fall
                             && v->lneEsqBotón.at(i)->BorderColor() == ColorRelieveClaro;
         // The pronunciation window lays its button out again on load, the caption 90
         // twips below the shape's top.
-        const float dx = lbl->Left() - shp->Left(), dy = lbl->Top() - shp->Top();
+        const float dx = lbl->Left() - shp->Left();
+        const float dy = lbl->Top() - shp->Top();
         const float dyAlzado = tipo == Ventana::Fonetica ? 90 : d.etiqueta[1] - d.forma[1];
         if (!lineas || shp->BorderColor() != ColorRelieveOscuro || dx != d.etiqueta[0] - d.forma[0] || dy != dyAlzado)
             fallos << QStringLiteral("%1: button %2 is not raised (top line %3, outline %4, caption offset %5, %6)")
@@ -107,7 +108,8 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
                         && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (quieto) {
         const CajaImagen* hoja = f->picDondeDibujar;
-        const float W = hoja->Width(), H = hoja->Height();
+        const float W = hoja->Width();
+        const float H = hoja->Height();
         const bool casilla = f->chkSubtítulos->isEnabled();
         const bool inicial = W == 3975 && H == 2175;
         if (!inicial)
@@ -151,7 +153,8 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
             fallos << QStringLiteral("the canvas widget is %1 x %2 pixels: ").arg(hoja->width()).arg(hoja->height())
                           + que;
 
-        const modeloHoja::Barra v = modeloHoja::Vertical(H), h = modeloHoja::Horizontal(W);
+        const modeloHoja::Barra v = modeloHoja::Vertical(H);
+        const modeloHoja::Barra h = modeloHoja::Horizontal(W);
         const QScrollBar* bv = f->bdvPicContenedor;
         const QScrollBar* bh = f->bdhPicContenedor;
         const auto barra = [&](const QScrollBar* b, const modeloHoja::Barra& e, float posicion, const char* nombre) {

@@ -82,7 +82,7 @@ void PruebaAlfabeto::filtrarLetra()
     QFETCH(bool, aceptado);
 
     const long antes = lngPitidos;
-    qint16 tecla = qint16(codigo);
+    auto tecla = qint16(codigo);
     FiltrarLetra(tecla, false);
     QCOMPARE(int(tecla), aceptado ? codigo : 0);
     QCOMPARE(lngPitidos - antes, aceptado ? 0L : 1L);
@@ -107,7 +107,7 @@ void PruebaAlfabeto::alfabetoCompleto()
 
     QSet<int> aceptados;
     for (int c = 0; c <= 255; ++c) {
-        qint16 tecla = qint16(c);
+        auto tecla = qint16(c);
         FiltrarLetra(tecla, true);
         if (tecla != 0)
             aceptados << c;
@@ -253,7 +253,7 @@ void PruebaAlfabeto::sinSonidoInstalado()
 {
     EstablecerPitido(nullptr);
     const long antes = lngPitidos;
-    qint16 tecla = qint16('1');
+    auto tecla = qint16('1');
     FiltrarLetra(tecla, false);
     Pitido();
     QCOMPARE(lngPitidos - antes, 2L);

@@ -124,8 +124,7 @@ private slots:
 
     void cleanup()
     {
-        if (frmFonética* v = frmFonética::Instancia())
-            delete v;
+        delete frmFonética::Instancia();
         delete f;
         delete contestador;
     }

@@ -265,7 +265,8 @@ private slots:
             using modPlataforma::APixeles;
             return QRect(APixeles(l), APixeles(t), APixeles(w), APixeles(h));
         };
-        const QRect rotulo = f->lblPublicidad->geometry(), cruz = f->lblCerrarPublicidad->geometry();
+        const QRect rotulo = f->lblPublicidad->geometry();
+        const QRect cruz = f->lblCerrarPublicidad->geometry();
         const QRect imagen = f->imgPublicidad->geometry();
         QCOMPARE(rotulo, pixeles(5520, 270, 1215, 225));
         QCOMPARE(cruz, pixeles(6720, 270, 285, 225));

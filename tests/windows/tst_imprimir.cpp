@@ -485,8 +485,11 @@ private slots:
         QTest::addColumn<int>("respuesta");
         QTest::addColumn<bool>("imprime");
         QTest::addColumn<QString>("aviso");  // shown after the question; empty: none
-        const int Si = QMessageBox::Yes, No = QMessageBox::No;
-        const QString corto = strNombreCorto, ancho = strNombreAncho, nada;
+        const int Si = QMessageBox::Yes;
+        const int No = QMessageBox::No;
+        const QString corto = strNombreCorto;
+        const QString ancho = strNombreAncho;
+        const QString nada;
         QTest::newRow("centrada: 9 y 14") << corto << nada << nada << false << No << true << "";
         QTest::newRow("izquierdo 16 cabe") << corto << "16" << nada << false << No << true << "";
         QTest::newRow("izquierdo 17, No") << corto << "17" << nada << true << No << false << "";
@@ -612,9 +615,9 @@ private slots:
 
         // What is there is the sheet: each sheet pixel against the page's dots over its
         // square. One sheet pixel off makes the mean difference several times larger.
-        const double enSuSitio = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10),
-                     aLaDerecha = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10, 1, 0),
-                     debajo = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10, 0, 1);
+        const double enSuSitio = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10);
+        const double aLaDerecha = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10, 1, 0);
+        const double debajo = Diferencia(pagina, ppp, impresa, cmIzq * 10, cmSup * 10, 0, 1);
         const QString diferencias =
             QStringLiteral("%1 in place, %2 and %3 one pixel off").arg(enSuSitio).arg(aLaDerecha).arg(debajo);
         QVERIFY2(enSuSitio < 5 && 3 * enSuSitio < std::min(aLaDerecha, debajo), qPrintable(diferencias));
@@ -672,7 +675,8 @@ private slots:
         QTest::addColumn<QStringList>("cajas");  // texts of the boxes shown, in order
         QTest::addColumn<bool>("dialogo");
         QTest::addColumn<bool>("pdf");  // the chosen file holds the page
-        const int Si = QMessageBox::Yes, No = QMessageBox::No;
+        const int Si = QMessageBox::Yes;
+        const int No = QMessageBox::No;
         const QString guardada = carpeta.filePath(QStringLiteral("guardada.pdf"));
         const QString sinCarpeta = carpeta.filePath(QStringLiteral("no-existe/hoja.pdf"));
         const QStringList oferta{strTextoSinImpresora};

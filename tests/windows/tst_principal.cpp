@@ -368,7 +368,8 @@ private slots:
         const auto [izq0, izq1] = banda(vista.left());
         const auto [der0, der1] = banda(vista.right());
         for (int x = izq0; x <= der1; ++x) {
-            bool sup = false, inf = false;
+            bool sup = false;
+            bool inf = false;
             for (int y = arriba0; y <= arriba1; ++y)
                 sup = sup || oscuro(x, y);
             for (int y = abajo0; y <= abajo1; ++y)
@@ -376,7 +377,8 @@ private slots:
             QVERIFY2(sup && inf, qPrintable(QStringLiteral("column %1: top %2, bottom %3").arg(x).arg(sup).arg(inf)));
         }
         for (int y = arriba0; y <= abajo1; ++y) {
-            bool izq = false, der = false;
+            bool izq = false;
+            bool der = false;
             for (int x = izq0; x <= izq1; ++x)
                 izq = izq || oscuro(x, y);
             for (int x = der0; x <= der1; ++x)
@@ -401,7 +403,8 @@ private slots:
         int distintos = 0;
         for (int y = 0; y < hoja.height(); ++y)
             for (int x = 0; x < hoja.width(); ++x) {
-                const QRgb a = hoja.pixel(x, y), b = oro.pixel(x, y);
+                const QRgb a = hoja.pixel(x, y);
+                const QRgb b = oro.pixel(x, y);
                 distintos += std::abs(qRed(a) - qRed(b)) > 48 || std::abs(qGreen(a) - qGreen(b)) > 48
                              || std::abs(qBlue(a) - qBlue(b)) > 48;
             }

@@ -27,7 +27,8 @@ const QString strNinguna = QStringLiteral("Juan");
 QList<QPoint> Cambios(const QImage& a, const QImage& b)
 {
     QList<QPoint> p;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
     for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i)
             if (x.pixel(i, j) != y.pixel(i, j))
@@ -143,7 +144,8 @@ private slots:
             {f->chkSubtítulos, "chkSubtítulos"},
         };
         f->txtNombre->setFocus(Qt::OtherFocusReason);
-        QStringList adelante, atras;
+        QStringList adelante;
+        QStringList atras;
         for (int i = 0; i < orden.size(); ++i) {
             adelante << nombres.value(QApplication::focusWidget(), QStringLiteral("?"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

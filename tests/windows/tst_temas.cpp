@@ -37,7 +37,9 @@ const QString strNombreLargo = QStringLiteral("Guillermo Constantino Llorente Ma
 QPalette PaletaOscura()
 {
     QPalette p;
-    const QColor fondo(0x35, 0x35, 0x35), base(0x2A, 0x2A, 0x2A), texto(0xEE, 0xEE, 0xEE);
+    const QColor fondo(0x35, 0x35, 0x35);
+    const QColor base(0x2A, 0x2A, 0x2A);
+    const QColor texto(0xEE, 0xEE, 0xEE);
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (auto rol : {QPalette::Window, QPalette::Button, QPalette::Mid, QPalette::Midlight})
             p.setColor(grupo, rol, fondo);
@@ -160,7 +162,8 @@ qint64 Distintos(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.isNull())
         return qMax<qint64>(1, qint64(a.width()) * a.height() + qint64(b.width()) * b.height());
-    const QImage pa = a.convertToFormat(QImage::Format_RGB32), pb = b.convertToFormat(QImage::Format_RGB32);
+    const QImage pa = a.convertToFormat(QImage::Format_RGB32);
+    const QImage pb = b.convertToFormat(QImage::Format_RGB32);
     qint64 n = 0;
     for (int y = 0; y < pa.height(); ++y)
         for (int x = 0; x < pa.width(); ++x)
@@ -278,11 +281,13 @@ private slots:
         const QStringList pngs = QDir(claro).entryList({QStringLiteral("*.png")}, QDir::Files);
         QCOMPARE(pngs.size(), 11);
         for (const QString& png : pngs) {
-            const QImage a(QDir(claro).filePath(png)), b(QDir(dir).filePath(png));
+            const QImage a(QDir(claro).filePath(png));
+            const QImage b(QDir(dir).filePath(png));
             const qint64 n = Distintos(a, b);
             QVERIFY2(n == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(png).arg(n)));
         }
-        const QImage paginaClara = Pagina(claro), pagina = Pagina(dir);
+        const QImage paginaClara = Pagina(claro);
+        const QImage pagina = Pagina(dir);
         QVERIFY(!paginaClara.isNull());
         QCOMPARE(Distintos(paginaClara, pagina), 0);
     }

@@ -67,7 +67,8 @@ private slots:
 
     void cajasDeMensaje()
     {
-        QStringList pregunta, aviso;
+        QStringList pregunta;
+        QStringList aviso;
         Mientras([] { modPlataforma::Pregunta(nullptr, QStringLiteral("Tirobel"), QStringLiteral("¿Seguir?")); },
                  [&](QWidget* w) {
                      auto* caja = qobject_cast<QMessageBox*>(w);
@@ -105,8 +106,12 @@ private slots:
         modVarios::EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
 
         int paso = 0;
-        QStringList ofrecer, dialogo, ayudas, reemplazar;
-        QString etiquetas, textoReemplazar;
+        QStringList ofrecer;
+        QStringList dialogo;
+        QStringList ayudas;
+        QStringList reemplazar;
+        QString etiquetas;
+        QString textoReemplazar;
         Mientras([] { modVarios::ImprimirImagen(1, 1); },
                  [&](QWidget* w) {
                      if (auto* caja = qobject_cast<QMessageBox*>(w)) {

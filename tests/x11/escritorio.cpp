@@ -73,7 +73,7 @@ int BajoXvfb(int argc, char** argv)
                               QStringLiteral("-s"),
                               QStringLiteral("-screen 0 1280x1024x24 -dpi 96"),
                               QCoreApplication::applicationFilePath()};
-    argumentos += app.arguments().mid(1);
+    argumentos += QCoreApplication::arguments().mid(1);
 
     // xvfb-run -a picks a free display and tries the next one when it was taken meanwhile;
     // a server that still fails (several test programs started at once) is tried again.
@@ -277,7 +277,8 @@ qint64 PixelesDistintos(const QImage& a, const QImage& b, int umbral, const QLis
 {
     if (a.size() != b.size())
         return qMax<qint64>(1, qint64(a.width()) * a.height() + qint64(b.width()) * b.height());
-    const QImage pa = a.convertToFormat(QImage::Format_RGB32), pb = b.convertToFormat(QImage::Format_RGB32);
+    const QImage pa = a.convertToFormat(QImage::Format_RGB32);
+    const QImage pb = b.convertToFormat(QImage::Format_RGB32);
     qint64 n = 0;
     for (int y = 0; y < pa.height(); ++y) {
         const auto* la = reinterpret_cast<const QRgb*>(pa.constScanLine(y));
@@ -290,7 +291,8 @@ qint64 PixelesDistintos(const QImage& a, const QImage& b, int umbral, const QLis
 
 qint64 PixelesDistintosEn(const QImage& captura, QPoint desde, const QImage& oro, int umbral)
 {
-    const QImage c = captura.convertToFormat(QImage::Format_RGB32), o = oro.convertToFormat(QImage::Format_RGB32);
+    const QImage c = captura.convertToFormat(QImage::Format_RGB32);
+    const QImage o = oro.convertToFormat(QImage::Format_RGB32);
     qint64 n = 0;
     for (int y = 0; y < o.height(); ++y)
         for (int x = 0; x < o.width(); ++x) {

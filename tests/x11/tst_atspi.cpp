@@ -134,9 +134,12 @@ private slots:
         const QJsonObject app = Leer({QStringLiteral("arbol")});
         QVERIFY2(!app.isEmpty(), "the program's tree could not be read over AT-SPI");
         QList<QJsonObject> nodos = Nodos(app);
-        QStringList botones, ayudas, activos;
+        QStringList botones;
+        QStringList ayudas;
+        QStringList activos;
         for (const QJsonObject& n : nodos) {
-            const QString rol = n.value("rol").toString(), nombre = n.value("nombre").toString();
+            const QString rol = n.value("rol").toString();
+            const QString nombre = n.value("nombre").toString();
             // No shape, line or inside shows up as an unnamed filler.
             QVERIFY2(rol != QLatin1String("filler") && rol != QLatin1String("unknown"), qPrintable(rol));
             if (rol == QLatin1String("push button")) {

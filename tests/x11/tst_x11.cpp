@@ -58,7 +58,8 @@ QPoint Buscar(const QImage& hoja, const QImage& parte)
 {
     for (int dy = 0; dy < hoja.height(); ++dy)
         for (int dx = 0; dx < hoja.width(); ++dx) {
-            const int w = qMin(parte.width(), hoja.width() - dx), h = qMin(parte.height(), hoja.height() - dy);
+            const int w = qMin(parte.width(), hoja.width() - dx);
+            const int h = qMin(parte.height(), hoja.height() - dy);
             if (w < qMin(parte.width() / 2, hoja.width()) || h < qMin(parte.height() / 2, hoja.height()))
                 continue;
             bool igual = true;
@@ -77,11 +78,13 @@ QPoint Buscar(const QImage& hoja, const QImage& parte)
 // (-1, -1) if none fits.
 QPoint Desplazamiento(const QImage& principio, const QImage& vista)
 {
-    const QImage a = principio.copy(Interior), b = vista.copy(Interior);
+    const QImage a = principio.copy(Interior);
+    const QImage b = vista.copy(Interior);
     for (int v = 0; v <= 8; ++v)
         for (int h = 0; h <= 8; ++h) {
             // One unit is 330 twips across and 273.75 down, placed at whole pixels.
-            const int dx = qRound(h * 22.0), dy = int(std::nearbyint(v * 273.75 / 15));
+            const int dx = qRound(h * 22.0);
+            const int dy = int(std::nearbyint(v * 273.75 / 15));
             bool igual = true;
             for (int y = 1; y < b.height() - 1 - dy && igual; ++y)
                 for (int x = 1; x < b.width() - 1 - dx && igual; ++x)
@@ -222,8 +225,8 @@ private slots:
             qPrintable(QStringLiteral("the scrolled view is at %1, %2 of the picture").arg(donde.x()).arg(donde.y())));
         // At the end of both bars the sheet's far edges lie on the viewport's outer edges
         // or less than one scroll unit (330 and 273.75 twips) inside them.
-        const int dentroX = donde.x() + Vista.width() - hoja.width(),
-                  dentroY = donde.y() + Vista.height() - hoja.height();
+        const int dentroX = donde.x() + Vista.width() - hoja.width();
+        const int dentroY = donde.y() + Vista.height() - hoja.height();
         QVERIFY2(dentroX >= 0 && dentroX < 22, qPrintable(QString::number(dentroX)));
         QVERIFY2(dentroY >= 0 && dentroY < 19, qPrintable(QString::number(dentroY)));
     }
@@ -374,7 +377,7 @@ private slots:
         QCOMPARE(registradas.size(), 2);
         QCOMPARE(registradas.at(1), registradas.at(0));
 
-        const QString direccion = registradas.at(0);
+        const QString& direccion = registradas.at(0);
         // What the desktop gets is a well-formed address: nothing in it needs quoting.
         QVERIFY2(QUrl(direccion, QUrl::StrictMode).isValid() && !direccion.contains(u' '), qPrintable(direccion));
         if (campos.size() == 1)

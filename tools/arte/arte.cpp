@@ -461,7 +461,7 @@ QString IconoSvg()
       << "\" height=\"" << d.hoja.height() << "\" rx=\"" << d.radioHoja
       << "\" fill=\"#000000\" fill-opacity=\"0.215\"/>\n"
       << "  <rect x=\"" << d.hoja.x() << "\" y=\"" << d.hoja.y() << "\" width=\"" << d.hoja.width() << "\" height=\""
-      << d.hoja.height() << "\" rx=\"" << d.radioHoja << "\" fill=\"#ffffff\" stroke=\"" << colBordeHoja.name()
+      << d.hoja.height() << "\" rx=\"" << d.radioHoja << R"(" fill="#ffffff" stroke=")" << colBordeHoja.name()
       << "\" stroke-width=\"" << d.borde << "\"/>\n"
       << "  <circle cx=\"" << d.sol.x() << "\" cy=\"" << d.sol.y() << "\" r=\"" << d.radioSol << "\" fill=\""
       << colSol.name() << "\"/>\n"

@@ -157,7 +157,8 @@ QImage Calidad(frmPrincipal& principal)
     const QImage ahora = Recorte(modVarios::PaginaPdf(modVarios::HojaParaImprimir(), izquierdo, superior), 600, zona);
     if (antes.isNull() || ahora.isNull())
         return QImage();
-    constexpr int rotulo = 28, separacion = 16;
+    constexpr int rotulo = 28;
+    constexpr int separacion = 16;
     QImage imagen(antes.width() + separacion + ahora.width(), rotulo + antes.height(), QImage::Format_RGB32);
     imagen.fill(Qt::white);
     QPainter p(&imagen);

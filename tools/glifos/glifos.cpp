@@ -404,7 +404,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList argumentos = app.arguments();
+    const QStringList argumentos = QGuiApplication::arguments();
     if (argumentos.size() < 2 || argumentos.size() > 3) {
         std::fprintf(stderr, "usage: glifos <glyph folder> [<contact sheet.png>]\n");
         return 2;
