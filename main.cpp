@@ -21,5 +21,5 @@ int main()
     modPlataforma::InstalarTraduccion();
     frmPrincipal ventana;
     ventana.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 #include "bench/primer_cuadro.h"
 
 #define main ArranqueDelPrograma
-#include "main.cpp"
+#include "main.cpp"  // NOLINT(bugprone-suspicious-include): the program's own main(), renamed
 #undef main
 
 namespace {

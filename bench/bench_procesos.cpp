@@ -105,17 +105,17 @@ Medida Ejecutar(const std::string& programa)
     rusage uso{};
     wait4(pid, &estado, 0, &uso);
     Medida m;
-    m.totalMs = (Ahora() - t0) / 1e6;
-    m.picoMiB = uso.ru_maxrss / 1024.0;
+    m.totalMs = static_cast<double>(Ahora() - t0) / 1e6;
+    m.picoMiB = static_cast<double>(uso.ru_maxrss) / 1024.0;
 
     char clave[32];
     long long valor;
     int leidos = 0;
     for (const char* p = salida.c_str(); std::sscanf(p, "%31s %lld%n", clave, &valor, &leidos) == 2; p += leidos) {
         if (std::strcmp(clave, "cuadro") == 0)
-            m.cuadroMs = (valor - t0) / 1e6;
+            m.cuadroMs = static_cast<double>(valor - t0) / 1e6;
         else if (std::strcmp(clave, "dibujo") == 0)
-            m.dibujoMs = valor / 1e6;
+            m.dibujoMs = static_cast<double>(valor) / 1e6;
     }
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || (m.cuadroMs < 0 && m.dibujoMs < 0)) {
         std::fprintf(stderr, "%s failed (status %d); its messages:\n", programa.c_str(), estado);
@@ -150,20 +150,29 @@ struct Grupo {
     std::map<std::string, std::vector<Medida>> medidas;
 };
 
+std::string Ruta(const std::string& carpeta, const std::string& programa)
+{
+    std::string ruta = carpeta;
+    ruta += '/';
+    ruta += programa;
+    return ruta;
+}
+
 void Correr(Grupo& g, const std::string& carpeta, int rondas)
 {
     for (const std::string& p : g.programas)
-        Ejecutar(carpeta + "/" + p);  // once unmeasured: files into the page cache
+        Ejecutar(Ruta(carpeta, p));  // once unmeasured: files into the page cache
     for (int r = 0; r < rondas; ++r)
         for (size_t k = 0; k < g.programas.size(); ++k) {
             const std::string& p = g.programas[(k + r) % g.programas.size()];
-            g.medidas[p].push_back(Ejecutar(carpeta + "/" + p));
+            g.medidas[p].push_back(Ejecutar(Ruta(carpeta, p)));
         }
 }
 
 std::vector<double> Columna(const std::vector<Medida>& v, double Medida::*campo)
 {
     std::vector<double> c;
+    c.reserve(v.size());
     for (const Medida& m : v)
         c.push_back(m.*campo);
     return c;

@@ -6,7 +6,7 @@
 #include "bench/suelo.h"
 
 #define main ArranqueDelPrograma
-#include "main.cpp"
+#include "main.cpp"  // NOLINT(bugprone-suspicious-include): the program's own main(), renamed
 #undef main
 
 namespace {

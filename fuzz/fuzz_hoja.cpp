@@ -50,6 +50,7 @@ struct Banco {
 Banco b;
 int intReinicios = 0;
 
+// clazy:excludeall=non-pod-global-static (what the program's hooks saw, for the whole run)
 // What the warning box found when it came up, and how many came up.
 struct Advertencia {
     int veces = 0;
@@ -164,7 +165,8 @@ bool MismaRegion(const QImage& hoja, const QImage& glifo, int x, int y)
     if (x < 0 || y < 0 || x + glifo.width() > hoja.width() || y + glifo.height() > hoja.height())
         return false;
     for (int j = 0; j < glifo.height(); ++j)
-        if (std::memcmp(hoja.constScanLine(y + j) + 4 * x, glifo.constScanLine(j), 4 * size_t(glifo.width())) != 0)
+        if (std::memcmp(hoja.constScanLine(y + j) + 4 * ptrdiff_t(x), glifo.constScanLine(j), 4 * size_t(glifo.width()))
+            != 0)
             return false;
     return true;
 }
@@ -192,8 +194,10 @@ void ComprobarDibujo(const QImage& imagen, const modeloHoja::Hoja& m, bool subti
 }  // namespace
 
 // Fontconfig keeps what it allocates for the first text it lays out for good.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks for
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature libFuzzer calls
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -233,14 +237,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 
     EXIGIR(!modKatakana::Dibujando());
     EXIGIR(silabas == copia);
-    const float W = b.hoja->Width(), H = b.hoja->Height();
+    const float W = b.hoja->Width();
+    const float H = b.hoja->Height();
     if (m.dibuja) {
         EXIGIR(aviso.veces == 0 && modVarios::lngPitidos == pitidos && intReinicios == reinicios);
         EXIGIR(W == m.ancho && H == m.alto);
         EXIGIR(b.hoja->Left() == 0 && b.hoja->Top() == 0);
         EXIGIR(modKatakana::lngX == m.x && modKatakana::bytLinea == m.linea
                && modKatakana::lngY == m.linea * modeloHoja::AltoLinea);
-        const modeloHoja::Barra v = modeloHoja::Vertical(H), h = modeloHoja::Horizontal(W);
+        const modeloHoja::Barra v = modeloHoja::Vertical(H);
+        const modeloHoja::Barra h = modeloHoja::Horizontal(W);
         EXIGIR(b.vertical->isEnabled() == v.activa && b.horizontal->isEnabled() == h.activa);
         EXIGIR(!v.activa || (b.vertical->maximum() == v.maximo && b.vertical->value() == 0));
         EXIGIR(!h.activa || (b.horizontal->maximum() == h.maximo && b.horizontal->value() == 0));

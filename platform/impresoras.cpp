@@ -49,6 +49,7 @@ namespace {
     X(cupsCancelJob2)
 
 struct BibliotecaCups {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): f is the name declared, not an expression
 #define TIROBEL_PUNTERO(f) decltype(&::f) f = nullptr;
     TIROBEL_FUNCIONES_CUPS(TIROBEL_PUNTERO)
 #undef TIROBEL_PUNTERO
@@ -103,7 +104,7 @@ int MilisegundosRestantes(const Plazo& plazo)
 {
     const auto resto =
         std::chrono::duration_cast<std::chrono::milliseconds>(plazo.fin - std::chrono::steady_clock::now());
-    return static_cast<int>(std::clamp<long long>(resto.count(), 1, 3600 * 1000));
+    return static_cast<int>(std::clamp<long long>(resto.count(), 1, 3600LL * 1000));
 }
 
 // A connection of this thread's own to the server that every wait of gives up at the

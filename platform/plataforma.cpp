@@ -23,7 +23,8 @@ namespace modPlataforma {
 
 namespace {
 
-int intBombeos = 0;                    // pumps and modal boxes now running
+int intBombeos = 0;  // pumps and modal boxes now running
+// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 QList<QPointer<QWidget>> descargadas;  // unloaded windows waiting to be deleted
 
 void Purgar()
@@ -81,7 +82,7 @@ struct Bombeo {
     ~Bombeo()
     {
         if (--intBombeos == 0 && !descargadas.isEmpty())
-            QTimer::singleShot(0, &Purgar);
+            QTimer::singleShot(0, qApp, &Purgar);
     }
 };
 
@@ -139,7 +140,8 @@ QColor Color(quint32 codigo)
             return paleta.color(QPalette::Active, QPalette::Window);
         }
     }
-    return QColor(codigo & 0xFF, (codigo >> 8) & 0xFF, (codigo >> 16) & 0xFF);
+    return QColor(static_cast<int>(codigo & 0xFF), static_cast<int>((codigo >> 8) & 0xFF),
+                  static_cast<int>((codigo >> 16) & 0xFF));
 }
 
 const QPalette& PaletaClara()
@@ -212,8 +214,8 @@ const QHash<QString, QStringList>& Sustitutas()
 QStringList Familias(const QString& familia)
 {
     static QHash<QString, QStringList> elegidas;
-    auto elegida = elegidas.constFind(familia);
-    if (elegida == elegidas.cend()) {
+    auto elegida = elegidas.find(familia);
+    if (elegida == elegidas.end()) {
         const QStringList instaladas = QFontDatabase::families();
         const QStringList candidatas = Sustitutas().value(familia) << familia;
         QStringList familias = QStringList{familia} + Sustitutas().value(familia);
@@ -318,7 +320,7 @@ void Descargar(QWidget* ventana)
     ventana->hide();
     descargadas.append(ventana);
     if (intBombeos == 0)
-        QTimer::singleShot(0, &Purgar);
+        QTimer::singleShot(0, qApp, &Purgar);
 }
 
 void PrepararEscritorio() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }

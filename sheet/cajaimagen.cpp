@@ -232,7 +232,7 @@ void CajaImagen::Liberar()
     const qint64 tiene = qint64(imagen.width()) * imagen.height();
     const qint64 usa = qint64(fisico.width()) * fisico.height();
     // Much larger: four times the box, and a megabyte of memory more.
-    if (tiene > 4 * usa && tiene - usa > 256 * 1024)
+    if (tiene > 4 * usa && tiene - usa > 256LL * 1024)
         nuevaImagen(fisico, imagen.devicePixelRatio());
 }
 
@@ -306,8 +306,8 @@ void CajaImagen::setPicture(const QImage& dibujo)
     dibujoMostrado = dibujo;
     if (autoSize) {
         const int m = 2 * AnchoBorde();
-        setWidth(ATwips(dibujo.width() + m));
-        setHeight(ATwips(dibujo.height() + m));
+        setWidth(static_cast<float>(ATwips(dibujo.width() + m)));
+        setHeight(static_cast<float>(ATwips(dibujo.height() + m)));
     }
     update();
 }

@@ -180,8 +180,8 @@ QImage CargarGlifo(const QString& nombre)
     const qint64 inicio = leer32(10);
     const qint64 cabecera = leer32(14);
     const qint64 colores = leer32(46) ? leer32(46) : 256;
-    const qint32 ancho = qint32(leer32(18));
-    const qint32 alto = qint32(leer32(22));
+    const auto ancho = qint32(leer32(18));
+    const auto alto = qint32(leer32(22));
     const qint64 filas = alto < 0 ? -qint64(alto) : alto;
     const qint64 paso = (qint64(ancho) + 3) / 4 * 4;
     if (cabecera < 40 || leer16(26) != 1 || leer16(28) != 8 || leer32(30) != 0 || ancho <= 0 || ancho > 1024
@@ -221,7 +221,7 @@ QImage CargarGlifoGrande(const QString& nombre)
 {
     if (!EsNombreDeGlifo(nombre))
         throw GlifoInexistente(nombre);
-    const QImage glifo(QStringLiteral(":/glifos-alta/x4/%1.png").arg(nombre), "PNG");
+    QImage glifo(QStringLiteral(":/glifos-alta/x4/%1.png").arg(nombre), "PNG");
     if (glifo.isNull())
         throw GlifoInexistente(nombre);
     return glifo;

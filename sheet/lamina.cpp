@@ -94,8 +94,9 @@ void Lamina::Pintar(QPainter& p, modLamina::Glifos fuente) const
         }
         if (subtitulos) {
             // Centred as the canvas writes it: half the text's width and height back from
-            // the centre, then down to the baseline.
-            const double cx = (g.x + g.avance / 2) / double(TwipsPorPixel);
+            // the centre, then down to the baseline. The centre is in whole twips.
+            const qint32 centro = g.x + g.avance / 2;
+            const double cx = centro / double(TwipsPorPixel);
             const double cy = (g.y + BajadaSubtitulo) / double(TwipsPorPixel);
             p.setPen(ColorSubtitulos());
             p.drawText(

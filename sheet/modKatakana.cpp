@@ -37,6 +37,7 @@ qint16 Entero16(double v) { return EnteroODesborde<qint16>(v); }
 // Top of a line: the product is 16-bit, so line 30 (32850 twips) cannot be drawn.
 qint32 TopDeLinea(quint8 linea) { return Entero16(static_cast<qint32>(linea) * AlturaLinea); }
 
+// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 // The glyphs of the drawing under way, loaded in the order it draws them, and the next
 // one it takes: the drawing loads each glyph once, before it starts, to learn the size
 // of the sheet.
@@ -158,7 +159,7 @@ QString SacarSilaba(QString& silabas)
     const qsizetype p = silabas.indexOf(modSeparador::Separador);
     if (p < 0)
         throw ErrorDibujo("sílaba sin separador");
-    const QString silaba = silabas.left(p);
+    QString silaba = silabas.left(p);
     silabas.remove(0, p + 1);
     return silaba;
 }
@@ -169,15 +170,16 @@ void DibujarSilaba(const QString& silaba)
         return;
     h.picParaMedir->setPicture(Glifo(silaba));
     const float a = h.picParaMedir->Width();
-    if (static_cast<float>(lngX + a) > h.picDondeDibujar->Width())
-        h.picDondeDibujar->setWidth(lngX + a);
+    if (static_cast<float>(lngX) + a > h.picDondeDibujar->Width())
+        h.picDondeDibujar->setWidth(static_cast<float>(lngX) + a);
     // On a dense screen the glyph is painted at the screen's own resolution, in the same box.
     const qreal escala = h.picDondeDibujar->devicePixelRatioF();
     h.picDondeDibujar->PaintPicture(escala > 1 ? CargarGlifoNitido(silaba, escala) : h.picParaMedir->Picture(), lngX,
                                     lngY);
     if (h.chkSubtítulos->checkState() == Qt::Checked)
-        EscribirSubtitulo(silaba, Entero32(a / 2 + lngX), Entero32(static_cast<double>(lngY) + 800));
-    lngX = Entero32(lngX + a);
+        EscribirSubtitulo(silaba, Entero32(a / 2 + static_cast<float>(lngX)),
+                          Entero32(static_cast<double>(lngY) + 800));
+    lngX = Entero32(static_cast<float>(lngX) + a);
     lngY = TopDeLinea(bytLinea);
     ProcesarEventos();
 }
@@ -229,12 +231,12 @@ void AjustarBarras()
 
 void bdhPicContenedor_Change()
 {
-    h.picDondeDibujar->setLeft(-((h.picContenedor->Width() / 14) * h.bdhPicContenedor->value()));
+    h.picDondeDibujar->setLeft(-((h.picContenedor->Width() / 14) * static_cast<float>(h.bdhPicContenedor->value())));
 }
 
 void bdvPicContenedor_Change()
 {
-    h.picDondeDibujar->setTop(-((h.picContenedor->Height() / 12) * h.bdvPicContenedor->value()));
+    h.picDondeDibujar->setTop(-((h.picContenedor->Height() / 12) * static_cast<float>(h.bdvPicContenedor->value())));
 }
 
 }  // namespace modKatakana

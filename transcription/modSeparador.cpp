@@ -16,6 +16,7 @@ namespace {
 constexpr int UltimaPosicion = 254;
 constexpr int PosicionMaxima = 255;
 
+// clazy:excludeall=non-pod-global-static (constant letters from QStringLiteral: nothing is built at start-up)
 const QString N = QStringLiteral("N");
 const QString E = QStringLiteral("E");
 const QString I = QStringLiteral("I");
@@ -28,7 +29,7 @@ const QString Q = QStringLiteral("Q");
 const QString Blanco = QStringLiteral(" ");
 
 // Character at a 1-based position as a one-character text; empty outside the text.
-QString Letra(const QString& texto, int posicion)
+QString Letra(const QString& texto, qsizetype posicion)
 {
     if (posicion < 1 || posicion > texto.size())
         return QString();
@@ -88,6 +89,7 @@ bool EsVocal(QString& texto)
     return false;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the walk over the name, step by step
 void SepararSilabas(QString& nombre)
 {
     strNombre = nombre;
@@ -159,6 +161,7 @@ void ConvertirGrupo(QString& grupo)
     grupo = resultado + Separador;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one case per letter, as one table
 void ConvertirLetra(QString& letra, QString& siguiente, QString& grupo, quint8& pos)
 {
     if (letra == N || EsVocalCopia(letra))

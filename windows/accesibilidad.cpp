@@ -166,6 +166,7 @@ private:
     Etiqueta* lbl() const { return static_cast<Etiqueta*>(widget()); }
 };
 
+// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 // The syllables on the sheet: taken when a drawing sets the sheet up, dropped when a
 // reset shrinks it to nothing or a new main window starts with a blank one.
 QString strSilabasHoja;

@@ -17,6 +17,7 @@ namespace {
 constexpr quint32 Gris = ColorEtiquetaInactiva, FondoGris = ColorFondoInactivo;
 constexpr quint32 Amarillo = ColorEtiquetaActiva, FondoRosa = ColorFondoActivo;
 
+// clazy:excludeall=non-pod-global-static (the constant button tables, read from this file only)
 // One button to a row, as the layout tables have them.
 // clang-format off
 const std::vector<DatosBoton> botonesPrincipal = {
@@ -86,7 +87,8 @@ protected:
             sinSoltar |= boton;  // before the press lets events through
         }
         const QPointF punto = raton->position();
-        float x = modPlataforma::ATwips(punto.x()), y = modPlataforma::ATwips(punto.y());
+        auto x = static_cast<float>(modPlataforma::ATwips(punto.x()));
+        auto y = static_cast<float>(modPlataforma::ATwips(punto.y()));
         if (objeto != ventana) {
             auto* lbl = static_cast<Etiqueta*>(objeto);
             x += lbl->Left();
@@ -166,7 +168,10 @@ void CambiarRelieve(Botonera* v, int i)
 void PulsarBoton(Botonera* v, float x, float y)
 {
     for (const auto& [i, shp] : v->shpBotón) {
-        const float L = shp->Left(), T = shp->Top(), W = shp->Width(), H = shp->Height();
+        const float L = shp->Left();
+        const float T = shp->Top();
+        const float W = shp->Width();
+        const float H = shp->Height();
         if (x < L || x > L + W)
             continue;
         if (y < T || y > T + H) {

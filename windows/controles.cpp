@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 using namespace modPlataforma;
 
@@ -23,7 +24,7 @@ bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
         texto = static_cast<QInputMethodEvent*>(e)->commitString();
     }
     bool rechazada = false;
-    for (QChar c : texto) {
+    for (QChar c : std::as_const(texto)) {
         qint16 codigo = modVarios::CodigoWindows1252(c);
         alPulsar(codigo);
         rechazada = rechazada || codigo == 0;
@@ -143,8 +144,8 @@ void Etiqueta::ajustarTamano()
         return;
     const QFontMetricsF fm(font());
     const int marco = 2 * frameWidth();
-    setWidth(ATwips(std::ceil(fm.horizontalAdvance(text())) + marco));
-    setHeight(ATwips(std::ceil(fm.height()) + marco));
+    setWidth(static_cast<float>(ATwips(std::ceil(fm.horizontalAdvance(text())) + marco)));
+    setHeight(static_cast<float>(ATwips(std::ceil(fm.height()) + marco)));
 }
 
 void Etiqueta::mousePressEvent(QMouseEvent* e)
@@ -189,7 +190,7 @@ void Forma::setBorderWidth(int pixeles)
     update();
 }
 
-void Forma::paintEvent(QPaintEvent*)
+void Forma::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, tipo == Tipo::Redondeado);
@@ -231,13 +232,15 @@ void Linea::setBorderWidth(int pixeles)
 
 void Linea::aplicar()
 {
-    const int izq = APixeles(std::min(x1, x2)), arr = APixeles(std::min(y1, y2));
-    const int der = APixeles(std::max(x1, x2)), aba = APixeles(std::max(y1, y2));
+    const int izq = APixeles(std::min(x1, x2));
+    const int arr = APixeles(std::min(y1, y2));
+    const int der = APixeles(std::max(x1, x2));
+    const int aba = APixeles(std::max(y1, y2));
     setGeometry(izq, arr, der - izq + anchoBorde, aba - arr + anchoBorde);
     update();
 }
 
-void Linea::paintEvent(QPaintEvent*)
+void Linea::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
     const QPointF origen = geometry().topLeft();

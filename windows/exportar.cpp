@@ -67,6 +67,7 @@ const TipoArchivo& TipoDeArchivo(const QString& archivo, const TipoArchivo& filt
     return filtro;
 }
 
+// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 QString carpetaUltima;  // where the last picture went, for the rest of the run
 
 QString CarpetaInicial()

@@ -15,6 +15,7 @@ using namespace modPlataforma;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (the one window of its kind, for the whole run)
 QPointer<frmAcerca> instancia;
 
 constexpr quint32 ColorEnlace = 0x00FF0000;

@@ -11,6 +11,7 @@ using namespace modPlataforma;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (the one window of its kind, for the whole run)
 QPointer<frmFonética> instancia;
 
 constexpr quint32 ColorNombreJap = 0x0080C0FF;

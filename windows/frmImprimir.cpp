@@ -11,6 +11,7 @@ using namespace modPlataforma;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (the one window of its kind and a constant text)
 QPointer<frmImprimir> instancia;
 
 constexpr quint32 ColorFondoCaja = 0x00F0F0FF;
@@ -136,14 +137,14 @@ void frmImprimir::Form_Load()
 qint16 frmImprimir::MargenSuperiorCentrado()
 {
     const frmPrincipal* p = frmPrincipal::Instancia();
-    const qint16 alto = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Height()) : 0;
+    const qint16 alto = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Height()) : qint16(0);
     return modVarios::CalcularMargen(alto, modVarios::AltoPapel);
 }
 
 qint16 frmImprimir::MargenIzquierdoCentrado()
 {
     const frmPrincipal* p = frmPrincipal::Instancia();
-    const qint16 ancho = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Width()) : 0;
+    const qint16 ancho = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Width()) : qint16(0);
     return modVarios::CalcularMargen(ancho, modVarios::AnchoPapel);
 }
 
@@ -202,7 +203,8 @@ void frmImprimir::Imprimir()
     }
     // Margins are printed as 16-bit whole centimetres: beyond that there is no page to
     // print on, so the print is refused rather than wrapped round.
-    const std::optional<qint16> izquierdo = Entero<qint16>(L), superior = Entero<qint16>(T);
+    const std::optional<qint16> izquierdo = Entero<qint16>(L);
+    const std::optional<qint16> superior = Entero<qint16>(T);
     if (!izquierdo || !superior) {
         Aviso(this, QStringLiteral("Tirobel"), modVarios::strTextoMargenFueraDeRango);
     } else {

@@ -26,6 +26,7 @@ namespace {
 
 frmPrincipal* instancia = nullptr;
 
+// clazy:excludeall=non-pod-global-static (a constant text from QStringLiteral: nothing is built at start-up)
 const QString strTextoNombreInvalido = QStringLiteral(
     "Ha ocurrido un error.\rComprueba que has usado caracteres alfabéticos (A-Z) y borra todos los signos de "
     "puntuación que pueda haber.");

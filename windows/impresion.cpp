@@ -59,6 +59,7 @@ constexpr double TwipsPorMilimetro = TwipsPorPulgada / 25.4;
 // How long the print system may take to answer one question.
 constexpr auto TiempoDeEspera = std::chrono::seconds(5);
 
+// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 ProveedorImpresora proveedor;
 
 bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -237,7 +238,7 @@ void FiltrarCifra(qint16& codigo)
 
 double LeerNumero(const QString& texto)
 {
-    const int n = texto.size();
+    const int n = static_cast<int>(texto.size());
     int i = 0;
     while (i < n && (texto[i] == u' ' || texto[i] == u'\t'))
         ++i;
@@ -294,9 +295,10 @@ void PintarPagina(QPainter& p, const HojaImpresa& hoja, double left, double top)
 {
     // Device units per centimetre, and per screen pixel of the sheet.
     const QPaintDevice* d = p.device();
-    const double porCmX = d->logicalDpiX() / 2.54, porCmY = d->logicalDpiY() / 2.54;
-    const double porPixelX = d->logicalDpiX() / double(PixelesPorPulgada),
-                 porPixelY = d->logicalDpiY() / double(PixelesPorPulgada);
+    const double porCmX = d->logicalDpiX() / 2.54;
+    const double porCmY = d->logicalDpiY() / 2.54;
+    const double porPixelX = d->logicalDpiX() / double(PixelesPorPulgada);
+    const double porPixelY = d->logicalDpiY() / double(PixelesPorPulgada);
     const QSizeF natural = hoja.lamina ? QSizeF(hoja.lamina->Pixeles()) : hoja.imagen.deviceIndependentSize();
     PintarHoja(p, hoja, QRectF(left * porCmX, top * porCmY, natural.width() * porPixelX, natural.height() * porPixelY));
 }

@@ -12,6 +12,7 @@ namespace modVarios {
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts, read from this file only)
 const QString Retorno = QStringLiteral("\r");
 const QString Sangria = QString(10, u' ');
 
@@ -50,7 +51,7 @@ double AltoTexto(const QFont& fuente, const QString& texto)
 {
     // An empty text is one line high, as is any text without line breaks.
     const qsizetype lineas = texto.count(u'\r') + 1;
-    return ATwips(QFontMetricsF(fuente).height() * lineas);
+    return ATwips(QFontMetricsF(fuente).height() * static_cast<double>(lineas));
 }
 
 quint8 LineasDeRegla(double anchoTexto, double anchoEtiqueta)

@@ -13,7 +13,9 @@ inline QImage Reducir(const QImage& imagen, int escala)
     const int n = escala * escala;
     for (int y = 0; y < r.height(); ++y)
         for (int x = 0; x < r.width(); ++x) {
-            int rojo = 0, verde = 0, azul = 0;
+            int rojo = 0;
+            int verde = 0;
+            int azul = 0;
             for (int j = 0; j < escala; ++j)
                 for (int i = 0; i < escala; ++i) {
                     const QRgb p = origen.pixel(x * escala + i, y * escala + j);
@@ -31,11 +33,13 @@ inline qint64 Distintos(const QImage& a, const QImage& b, int umbral)
 {
     if (a.size() != b.size())
         return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
     qint64 n = 0;
     for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            const QRgb p = x.pixel(i, j);
+            const QRgb q = y.pixel(i, j);
             n += std::abs(qRed(p) - qRed(q)) > umbral || std::abs(qGreen(p) - qGreen(q)) > umbral
                  || std::abs(qBlue(p) - qBlue(q)) > umbral;
         }

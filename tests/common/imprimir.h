@@ -31,7 +31,7 @@ inline bool AbrirImprimir(frmPrincipal* f, const std::function<void(frmImprimir*
     bool corrio = false;
     QTimer espera;
     espera.setInterval(5);
-    QObject::connect(&espera, &QTimer::timeout, [&] {
+    QObject::connect(&espera, &QTimer::timeout, &espera, [&] {
         frmImprimir* v = frmImprimir::Instancia();
         if (!v || QApplication::activeModalWidget() != v)
             return;

@@ -127,7 +127,8 @@ void PruebaContornos::generadorReproduceLoGuardado()
     escritos.sort();
     QCOMPARE(escritos.size(), 81 + 81 + 1);
     for (const QString& archivo : escritos) {
-        QFile nuevo(QDir(salida.path()).filePath(archivo)), guardado(QStringLiteral(GLIFOS_DIR "/") + archivo);
+        QFile nuevo(QDir(salida.path()).filePath(archivo));
+        QFile guardado(QStringLiteral(GLIFOS_DIR "/") + archivo);
         QVERIFY2(guardado.open(QIODevice::ReadOnly), qPrintable(archivo + QStringLiteral(" is not stored")));
         QVERIFY(nuevo.open(QIODevice::ReadOnly));
         QVERIFY2(nuevo.readAll() == guardado.readAll(), qPrintable(archivo + QStringLiteral(" differs")));

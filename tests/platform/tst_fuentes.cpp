@@ -36,8 +36,8 @@ private slots:
             return;
         }
         QCOMPARE(f.families().size(), 1);
-        QVERIFY2(QFontDatabase::hasFamily(f.families().first()), qPrintable(f.families().first()));
-        QCOMPARE(QFontInfo(f).family(), f.families().first());
+        QVERIFY2(QFontDatabase::hasFamily(f.families().constFirst()), qPrintable(f.families().constFirst()));
+        QCOMPARE(QFontInfo(f).family(), f.families().constFirst());
         for (double puntos : {8.25, 14.25})
             for (bool negrita : {false, true})
                 QCOMPARE(modPlataforma::Fuente(familia, puntos, negrita).families(), f.families());

@@ -26,6 +26,7 @@ using namespace modVarios;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QString strNombre = QStringLiteral("Takemura");  // 2640 × 1095 twips: margins 9 and 14 cm
 
 // The child that any process of the test starts dies with the test, however it ends.
@@ -525,7 +526,7 @@ int SalirMientrasEspera(int argc, char** argv)
     ventana.show();
     QTimer imprimir;
     imprimir.setInterval(5);
-    QObject::connect(&imprimir, &QTimer::timeout, [&] {
+    QObject::connect(&imprimir, &QTimer::timeout, &imprimir, [&] {
         frmImprimir* v = frmImprimir::Instancia();
         if (!v || QApplication::activeModalWidget() != v)
             return;

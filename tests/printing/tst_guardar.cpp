@@ -142,7 +142,7 @@ private slots:
             QFile::remove(nodo);
             if (mknod(QFile::encodeName(nodo).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
                 lugar = nodo;
-            else if (!QFileInfo(lugar).exists())
+            else if (!QFileInfo::exists(lugar))
                 QSKIP("this system has no /dev/full");
         }
         const QString archivo = QDir(dir).filePath(QStringLiteral("hoja.pdf"));

@@ -382,7 +382,7 @@ void PruebaRecursos::direccionesWeb()
 void PruebaRecursos::correoDeContacto()
 {
     const QString correo = modAjustes::strCorreoContacto;
-    const int arroba = correo.indexOf(u'@');
+    const qsizetype arroba = correo.indexOf(u'@');
     QVERIFY2(arroba > 0 && correo.indexOf(u'@', arroba + 1) < 0, qPrintable(correo));
     QVERIFY(!correo.contains(u' '));
     QVERIFY2(EnExampleOrg(correo.mid(arroba + 1)), qPrintable(correo));

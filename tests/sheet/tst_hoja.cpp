@@ -351,7 +351,7 @@ private slots:
         QList<QSize> vistos;
         QTimer reloj;
         reloj.setInterval(0);
-        connect(&reloj, &QTimer::timeout, [&] {
+        connect(&reloj, &QTimer::timeout, &reloj, [&] {
             if (Dibujando())
                 vistos << picDondeDibujar->TamanoImagen();
         });

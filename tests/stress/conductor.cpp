@@ -37,6 +37,7 @@ namespace {
 constexpr int MaxNiveles = 12;
 constexpr size_t TamRegistro = 40;
 
+// clazy:excludeall=non-pod-global-static (the run's constant texts, read from this file only)
 const QString strLetras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZñÑáéíóúüÁÉÍÓÚÜ");
 const QString strRechazadas = QStringLiteral("0123456789-'.,;:!?()[]{}@#$%&*+=/\\|<>\"çÇ€ßàèìòùâêîôûãõ~`^¿¡ºª·");
 // Outside the name alphabet, also outside Windows-1252, control codes and code 0.
@@ -325,6 +326,7 @@ void Conductor::PasoCierre()
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of step
 void Conductor::PasoPrincipal()
 {
     if (modKatakana::Dibujando() && Prob(0.3)) {
@@ -425,8 +427,7 @@ void Conductor::Clic(QWidget* control, QPoint punto, Qt::MouseButton boton, bool
                .arg(int(boton))
                .arg(p.x())
                .arg(p.y())
-               .arg(NombreVentana(ventana))
-               .arg(debajo ? Nombre(debajo) : QStringLiteral("its surface")));
+               .arg(NombreVentana(ventana), debajo ? Nombre(debajo) : QStringLiteral("its surface")));
     if (doble) {
         QTest::mouseDClick(w, boton, mod, p);
         Contar(QStringLiteral("doble clic"), 4);

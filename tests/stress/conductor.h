@@ -97,7 +97,7 @@ private:
     Qt::MouseButton BotonAzar();
     QString NombreAzar(int maximo, int blancos);
     QString TextoAzar();
-    int Azar(int n) { return int(rng.bounded(quint32(n))); }
+    int Azar(qsizetype n) { return int(rng.bounded(quint32(n))); }
     bool Prob(double p) { return rng.generateDouble() < p; }
     void Contar(const QString& que, long eventos = 0);
 

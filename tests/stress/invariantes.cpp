@@ -72,6 +72,7 @@ void ComprobarBotones(V* v, Ventana tipo, const char* ventana, QStringList& fall
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one invariant after another
 Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrito)
 {
     Revision r;
@@ -120,9 +121,8 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
                 .arg(H)
                 .arg(hoja->Left())
                 .arg(hoja->Top())
-                .arg(unoATres ? "enabled" : "disabled")
-                .arg(casilla ? "enabled" : "disabled")
-                .arg(QString(modSeparador::strSilabas).replace(QChar(0), u'.'));
+                .arg(QLatin1String(unoATres ? "enabled" : "disabled"), QLatin1String(casilla ? "enabled" : "disabled"),
+                     QString(modSeparador::strSilabas).replace(QChar(0), u'.'));
         r.hoja = inicial ? Revision::Hoja::Inicial : unoATres ? Revision::Hoja::Dibujada : Revision::Hoja::Reiniciada;
         if (unoATres != casilla)
             fallos << QStringLiteral("buttons 1 to 3 and the check box disagree: ") + que;
@@ -134,7 +134,7 @@ Revision Revisar(frmPrincipal* f, bool enReposo, int pendiente, bool haTranscrit
             const modeloHoja::Hoja m = modeloHoja::Calcular(modSeparador::strSilabas);
             if (!m.dibuja)
                 fallos << QStringLiteral("buttons enabled, but the last syllables cannot be drawn: ") + que;
-            else if (W != m.ancho || H != m.alto)
+            else if (W != static_cast<float>(m.ancho) || H != static_cast<float>(m.alto))
                 fallos << QStringLiteral("the canvas is not the sheet of the last transcription (%1 x %2): ")
                                   .arg(m.ancho)
                                   .arg(m.alto)

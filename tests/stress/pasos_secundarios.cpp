@@ -14,6 +14,7 @@ using namespace modVarios;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (the run's constant texts, read from this file only)
 const QStringList lstMargenes = {"",    "0",    "9",   "14", "-1",  "-3", "17", "99999", "32768",
                                  "1e9", "12.5", "abc", " 7", "3 4", "+2", "2e", ".5",    "1d3"};
 
@@ -50,7 +51,7 @@ void Conductor::PasoImprimir(frmImprimir* v)
             const QChar c = QChar(u'0' + Azar(10));
             Tecla(v, TeclaDe(c), QString(c));
         } else if (k < 85) {
-            const QChar c = QStringLiteral("a-.,eE \r")[Azar(8)];
+            const QChar c = QStringLiteral("a-.,eE \r").at(Azar(8));
             Tecla(v, c == u'\r' ? Qt::Key_Return : TeclaDe(c), QString(c));
         } else {
             Tecla(v, Qt::Key_Backspace, QStringLiteral("\b"));

@@ -98,7 +98,7 @@ private slots:
         reloj.start();
         const QString fallo = conductor.Ejecutar();
         qInfo("%ld events in %ld steps, %d program starts, %.1f s", conductor.Eventos(), conductor.Pasos(),
-              conductor.Arranques(), reloj.elapsed() / 1000.0);
+              conductor.Arranques(), static_cast<double>(reloj.elapsed()) / 1000.0);
         if (qEnvironmentVariableIsSet("TIROBEL_ESTRES_CUENTAS"))
             for (const auto& [que, n] : conductor.Cuentas())
                 qInfo("  %6ld  %s", n, qPrintable(que));
@@ -109,8 +109,8 @@ private slots:
         const auto& cuentas = conductor.Cuentas();
         for (const char* que : {"paso durante un dibujo", "casilla durante un dibujo", "página impresa",
                                 "caja \"Error al transcribir\": Revisa si tu nombre está bien escrito",
-                                "caja \"Error al transcribir\": Comprueba que has usado caracteres alfabéticos "
-                                "(A-Z) y borra todos los signos de puntuación que pueda haber.",
+                                ("caja \"Error al transcribir\": Comprueba que has usado caracteres alfabéticos "
+                                 "(A-Z) y borra todos los signos de puntuación que pueda haber."),
                                 "dirección abierta: mailto", "menú emergente", "texto pegado", "barra arrastrada"})
             QVERIFY2(cuentas.count(QString::fromUtf8(que)), que);
     }

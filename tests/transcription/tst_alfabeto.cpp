@@ -101,7 +101,8 @@ void PruebaAlfabeto::alfabetoCompleto()
     QSet<int> esperados = {8, 32};
     for (int c = 'A'; c <= 'Z'; ++c)
         esperados << c << c + 32;
-    for (const QChar c : QString::fromUtf8(Acentuadas))
+    const QString acentuadas = QString::fromUtf8(Acentuadas);
+    for (const QChar c : acentuadas)
         esperados << CodigoWindows1252(c);
     QCOMPARE(esperados.size(), 78);
 

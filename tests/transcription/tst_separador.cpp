@@ -13,6 +13,7 @@ QString T(const char* texto)
     return QString::fromUtf8(texto).replace(QChar(u'·'), QChar(0)).replace(QChar(u'␣'), QChar(u' '));
 }
 
+// clazy:excludeall=non-pod-global-static (what the group hook saw, for the whole test run)
 QStringList gruposVistos;
 
 void AnotarGrupo(const QString& grupo) { gruposVistos << grupo; }
@@ -71,7 +72,8 @@ void PruebaSeparador::esVocal_data()
 
     const char* clases[][2] = {{"AÁÀ", "A"}, {"EÉÈ", "E"}, {"IÍÌ", "I"}, {"OÓÒ", "O"}, {"UÚÙÜ", "U"}};
     for (const auto& clase : clases) {
-        for (const QChar miembro : QString::fromUtf8(clase[0])) {
+        const QString miembros = QString::fromUtf8(clase[0]);
+        for (const QChar miembro : miembros) {
             const QByteArray fila = QString(miembro).toUtf8();
             QTest::newRow(fila.constData()) << QString(miembro) << true << T(clase[1]);
         }

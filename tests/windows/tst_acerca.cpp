@@ -31,6 +31,7 @@ public slots:
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QString strCuerpoContacto = QStringLiteral(
     "Dudas, comentarios, críticas (las indispensables, por favor ;-)), alabanzas (se aceptan de todo tipo, jejeje)...");
 const QString strAsuntoRecomendar = QStringLiteral("He encontrado un programa curioso");

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ using namespace modVarios;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QStringList strMenu = {QStringLiteral("Copiar como texto"), QStringLiteral("Copiar romaji"),
                              QStringLiteral("Guardar imagen…")};
 
@@ -192,8 +194,7 @@ private slots:
         QFETCH(QString, como);
         QFETCH(bool, abre);
         Transcribir(QStringLiteral("Juan"));  // 152 x 73 pixels, in a view of 306 x 217
-        int mostrado = 0;
-        connect(menu, &QMenu::aboutToShow, this, [&] { ++mostrado; });
+        QSignalSpy mostrado(menu, &QMenu::aboutToShow);
 
         QPoint esperado;
         if (como == QLatin1String("clic hoja")) {
@@ -219,7 +220,7 @@ private slots:
             esperado = f->picContenedor->mapToGlobal(QPoint(8, 8));
         }
         QCOMPARE(MenuAbierto(), abre);
-        QCOMPARE(mostrado, abre ? 1 : 0);
+        QCOMPARE(mostrado.count(), abre ? 1 : 0);
         if (abre) {
             QCOMPARE(Textos(), strMenu);
             QCOMPARE(Activas(), QList<bool>({true, true, true}));
@@ -272,7 +273,7 @@ private slots:
             Transcribir(strNombreLargo);
         } else if (!antes.isEmpty()) {
             Transcribir(antes.section(u',', 0, 0));
-            if (antes.endsWith(QLatin1String("sin subtítulos")))
+            if (antes.endsWith(u"sin subtítulos"))
                 f->chkSubtítulos->click();
             if (antes.endsWith(QLatin1String("rechazado"))) {
                 f->txtNombre->setText(QStringLiteral("Jean-Luc"));
@@ -489,7 +490,7 @@ private slots:
         const QImage lienzo = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
         const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
         QVERIFY(hoja);
-        const int glifos = hoja->lamina.Glifos().size();
+        const qsizetype glifos = hoja->lamina.Glifos().size();
 
         const QString ruta = carpeta.filePath(QStringLiteral("hoja.svg"));
         Guardar(ruta, 2);
@@ -543,8 +544,10 @@ private slots:
         Guardar(ruta, 3);
 
         const QString info = Ejecutar("pdfinfo", {ruta});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))), qPrintable(info));
+        static const QRegularExpression unaPagina(QStringLiteral("Pages:\\s+1\\n"));
+        static const QRegularExpression a4(QStringLiteral("Page size:.*\\(A4\\)"));
+        QVERIFY2(info.contains(unaPagina), qPrintable(info));
+        QVERIFY2(info.contains(a4), qPrintable(info));
         QTemporaryDir imagenes;
         QCOMPARE(ImagenesPdf(ruta, imagenes.path()).size(), 0);
         QString silabas;
@@ -602,7 +605,8 @@ private slots:
         for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos()) {
             QImage esperado = modKatakana::CargarGlifoNitido(g.silaba, escala).convertToFormat(QImage::Format_RGB32);
             esperado.setDevicePixelRatio(1);
-            const QRect caja(QPoint(qRound(g.x / 15 * escala), qRound(g.y / 15 * escala)), esperado.size());
+            const QPoint pixel(g.x / 15, g.y / 15);  // where the glyph sits at scale 1
+            const QRect caja(QPoint(qRound(pixel.x() * escala), qRound(pixel.y() * escala)), esperado.size());
             QImage enPantalla = lienzo.copy(caja);
             enPantalla.setDevicePixelRatio(1);
             QVERIFY2(enPantalla == esperado, qPrintable(g.silaba));
@@ -610,8 +614,8 @@ private slots:
                 const QImage pixelado = modKatakana::CargarGlifo(g.silaba).scaled(
                     esperado.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 // Of the enlarged picture's inked pixels, those the finer glyph draws otherwise.
-                const qint64 distintos = Distintos(enPantalla, pixelado, 24),
-                             tinta = Distintos(pixelado, Blanca(pixelado.size()), 24);
+                const qint64 distintos = Distintos(enPantalla, pixelado, 24);
+                const qint64 tinta = Distintos(pixelado, Blanca(pixelado.size()), 24);
                 QVERIFY2(distintos * 5 > tinta,
                          qPrintable(QStringLiteral("%1: only %2 of %3 inked pixels finer than the enlarged picture")
                                         .arg(g.silaba)
@@ -628,7 +632,8 @@ private slots:
         QCOMPARE(png.size(), oro.size());
         // The glyphs' rows are the stored pictures to the pixel; the subtitles, written at
         // another scale by the font engine, may differ by a shade at their edges.
-        qint64 glifos = 0, subtitulos = 0;
+        qint64 glifos = 0;
+        qint64 subtitulos = 0;
         for (int y = 0; y < oro.height(); ++y) {
             const bool deGlifos = y % 73 < 40;
             (deGlifos ? glifos : subtitulos) +=

@@ -32,6 +32,7 @@ using modPlataforma::APixeles;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts, read from this file only)
 const QString strPregunta = QStringLiteral(
     "El nombre es excesivamente largo o los márgenes superior e izquierdo tienen valores muy altos; por lo que es "
     "probable que no se imprima correctamente en la hoja. ¿Continuar?");
@@ -527,8 +528,10 @@ private slots:
                 Poner(v->txtLeft, izquierdo);
             if (!superior.isNull())
                 Poner(v->txtTop, superior);
-            const QString antesIzq = v->txtLeft->text(), antesSup = v->txtTop->text();
-            const bool marcadaIzq = v->chkCentrarLeft->isChecked(), marcadaSup = v->chkCentrarTop->isChecked();
+            const QString antesIzq = v->txtLeft->text();
+            const QString antesSup = v->txtTop->text();
+            const bool marcadaIzq = v->chkCentrarLeft->isChecked();
+            const bool marcadaSup = v->chkCentrarTop->isChecked();
             QCOMPARE(marcadaIzq, izquierdo.isNull());
             QCOMPARE(marcadaSup, superior.isNull());
             lngPitidos = 0;
@@ -595,8 +598,10 @@ private slots:
         QVERIFY(QFile::exists(Pdf()));
 
         const QString info = Ejecutar("pdfinfo", {Pdf()});
-        const auto paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        const auto tamano = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        static const QRegularExpression rePaginas(QStringLiteral("Pages:\\s+(\\d+)"));
+        static const QRegularExpression reTamano(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+        const auto paginas = rePaginas.match(info);
+        const auto tamano = reTamano.match(info);
         QVERIFY2(paginas.hasMatch() && tamano.hasMatch(), qPrintable(info));
         QCOMPARE(paginas.captured(1).toInt(), 1);
         QCOMPARE(qRound(tamano.captured(1).toDouble()), 595);

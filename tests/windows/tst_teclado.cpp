@@ -16,6 +16,7 @@ using namespace modVarios;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 // Sheets and the bars they need.
 // Nine narrow glyphs are 5940 twips: horizontal Max 4; 4 lines: vertical Max 4.
 const QString strAmbas = QStringLiteral("Takemuratakemurata Ana Eva Isa");
@@ -81,8 +82,8 @@ class PruebaTeclado : public QObject {
     // The sheet is where its bars say.
     bool HojaSigueALasBarras() const
     {
-        const float h = -((f->picContenedor->Width() / 14) * f->bdhPicContenedor->value());
-        const float v = -((f->picContenedor->Height() / 12) * f->bdvPicContenedor->value());
+        const float h = -((f->picContenedor->Width() / 14) * static_cast<float>(f->bdhPicContenedor->value()));
+        const float v = -((f->picContenedor->Height() / 12) * static_cast<float>(f->bdvPicContenedor->value()));
         return f->picDondeDibujar->Left() == (f->bdhPicContenedor->isEnabled() ? h : 0.f)
                && f->picDondeDibujar->Top() == (f->bdvPicContenedor->isEnabled() ? v : 0.f);
     }

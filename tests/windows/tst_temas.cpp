@@ -31,6 +31,7 @@ namespace {
 const char* const VariableSalida = "TIROBEL_TEMAS_SALIDA";
 const char* const VariableOscura = "TIROBEL_TEMAS_PALETA_OSCURA";
 
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 // Four lines, wider and taller than the viewport: both scroll bars come up.
 const QString strNombreLargo = QStringLiteral("Guillermo Constantino Llorente Martorell");
 
@@ -80,7 +81,7 @@ QImage Caja(const std::function<void()>& mostrar)
     QImage vista;
     QTimer reloj;
     reloj.setInterval(20);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
+    QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja || !caja->isVisible() || !vista.isNull())
             return;
@@ -188,7 +189,7 @@ class PruebaTemas : public QObject {
     // desktop had given before the program's set-up, in `antes`.
     QString Ejecutar(const QString& nombre, const QStringList& variables)
     {
-        const QString destino = carpeta.filePath(nombre);
+        QString destino = carpeta.filePath(nombre);
         QDir().mkpath(destino);
         QProcess p;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

@@ -39,7 +39,7 @@ void Mientras(const std::function<void()>& accion, const std::function<void(QWid
 {
     QTimer reloj;
     reloj.setInterval(10);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
+    QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
         QWidget* w = QApplication::activePopupWidget();
         if (!w)
             w = QApplication::activeModalWidget();
@@ -88,6 +88,7 @@ private slots:
         QCOMPARE(aviso, QStringList{"Aceptar"});
     }
 
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): the dialogs answered in turn
     void guardarSinImpresora()
     {
         // No printer: the program offers to keep the page as a PDF file, in the toolkit's

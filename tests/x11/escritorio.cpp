@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -165,9 +164,15 @@ QRect Geometria(const QString& ventana)
     const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ventana}, &ok);
     if (!ok)
         return QRect();
-    const auto valor = [&info](const char* campo) {
-        const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(campo)));
-        return re.match(info).captured(1).toInt();
+    const QStringList lineas = info.split(QLatin1Char('\n'));
+    const auto valor = [&lineas](const char* campo) {
+        const QString prefijo = QLatin1String(campo) + QLatin1Char(':');
+        for (const QString& linea : lineas) {
+            const QString limpia = linea.trimmed();
+            if (limpia.startsWith(prefijo))
+                return limpia.mid(prefijo.size()).trimmed().toInt();
+        }
+        return 0;
     };
     return QRect(valor("Absolute upper-left X"), valor("Absolute upper-left Y"), valor("Width"), valor("Height"));
 }
@@ -251,7 +256,7 @@ QImage CapturaQuieta(const QString& ventana, const QList<QRect>& ignorar, int ms
     int iguales = 0;
     while (!plazo.hasExpired()) {
         QThread::msleep(150);
-        const QImage ahora = Captura(ventana);
+        QImage ahora = Captura(ventana);
         iguales = !ahora.isNull() && PixelesDistintos(antes, ahora, 0, ignorar) == 0 ? iguales + 1 : 0;
         if (iguales == 2)
             return ahora;
@@ -265,7 +270,7 @@ QImage EsperarCambio(const QString& ventana, const QRect& zona, const QImage& an
     const QImage vista = antes.copy(zona);
     const QDeadlineTimer plazo(ms);
     do {
-        const QImage ahora = Captura(ventana);
+        QImage ahora = Captura(ventana);
         if (!ahora.isNull() && PixelesDistintos(ahora.copy(zona), vista, 0) > 0)
             return ahora;
         QThread::msleep(50);

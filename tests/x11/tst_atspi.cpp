@@ -21,6 +21,7 @@ using namespace modEscritorio;
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QString Python = QStringLiteral("/usr/bin/python3");
 const QString Guion = QStringLiteral(ARBOL_ATSPI);
 const char* const VariableMarca = "TIROBEL_BUS_DE_PRUEBA";
@@ -29,7 +30,8 @@ const char* const VariableMarca = "TIROBEL_BUS_DE_PRUEBA";
 QList<QJsonObject> Nodos(const QJsonObject& raiz)
 {
     QList<QJsonObject> nodos = {raiz};
-    for (const QJsonValue& hijo : raiz.value(QStringLiteral("hijos")).toArray())
+    const QJsonArray hijos = raiz.value(QStringLiteral("hijos")).toArray();
+    for (const auto& hijo : hijos)
         nodos << Nodos(hijo.toObject());
     return nodos;
 }

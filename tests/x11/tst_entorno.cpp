@@ -19,6 +19,7 @@ namespace {
 const QRect Interior = EnPixeles(240, 2280, 4620, 3285).adjusted(1, 1, -1, -1);
 const QRect Nombre = EnPixeles(240, 480, 4620, 300);
 const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);
+// clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QString Titulo = QStringLiteral("Tirobel -  Transcribe tu nombre a japonés");
 constexpr int AltoLinea = 73;  // 1095 twips
 constexpr int AltoGlifo = 40;
@@ -99,7 +100,7 @@ class PruebaEntorno : public QObject {
     bool Mirar(const QStringList& argumentos, const QStringList& variables, int escala, Vista* v)
     {
         QProcessEnvironment entorno = escritorio.Entorno();
-        for (QString variable : variables)
+        for (const QString& variable : variables)
             entorno.insert(variable.section(u'=', 0, 0),
                            variable.section(u'=', 1).replace(QStringLiteral("{temas}"), temas.path()));
         Programa programa;
@@ -111,7 +112,8 @@ class PruebaEntorno : public QObject {
         ApartarPuntero();
         v->titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), w});
         v->geometria = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), w}).section(u'\n', 1);
-        const QRect nombre = Escalado(Nombre, escala), publicidad = Escalado(Publicidad, escala);
+        const QRect nombre = Escalado(Nombre, escala);
+        const QRect publicidad = Escalado(Publicidad, escala);
         v->inicio = CapturaQuieta(w, {nombre});
         if (v->inicio.isNull())
             return false;
@@ -204,11 +206,12 @@ private slots:
         // Halved, the window is the one drawn at one pixel a pixel: nothing has moved and
         // nothing has changed size. Compared at half that size again, so that text drawn
         // at twice the resolution counts only where it is out of place.
-        const QImage mitad = Reducir(doble.hoja, 4), uno = Reducir(base.hoja, 2);
+        const QImage mitad = Reducir(doble.hoja, 4);
+        const QImage uno = Reducir(base.hoja, 2);
         const QList<QRect> cambiantes = {QRect(Nombre.topLeft() / 2, Nombre.size() / 2),
                                          QRect(Publicidad.topLeft() / 2, Publicidad.size() / 2)};
-        const qint64 fuera = PixelesDistintos(mitad, uno, 64, cambiantes),
-                     tolerados = qint64(uno.width()) * uno.height() / 200;
+        const qint64 fuera = PixelesDistintos(mitad, uno, 64, cambiantes);
+        const qint64 tolerados = qint64(uno.width()) * uno.height() / 200;
         if (fuera > tolerados)
             Guardar(doble.hoja, QStringLiteral("x11-doble"));
         QVERIFY2(fuera <= tolerados, qPrintable(QStringLiteral("%1 pixels out of place").arg(fuera)));

@@ -338,8 +338,8 @@ private slots:
                                   << QStringList{
                                          "to=" + modAjustes::strCorreoContacto, "Subject=Acerca de Tirobel",
                                          "cc=", "bcc=",
-                                         "Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
-                                         "alabanzas (se aceptan de todo tipo, jejeje)..."};
+                                         ("Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
+                                          "alabanzas (se aceptan de todo tipo, jejeje)...")};
         QTest::newRow("recomendar")
             << "lblRecomendar"
             << QStringList{

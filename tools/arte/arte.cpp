@@ -25,6 +25,7 @@ namespace {
 const char* const strFuenteLetras = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";  // fonts-dejavu-core
 const char* const strFuenteKana = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";     // fonts-noto-cjk
 
+// clazy:excludeall=non-pod-global-static (the generator's settings, for the whole run)
 QString strFamiliaLetras;
 QString strFamiliaKana;
 
@@ -270,7 +271,7 @@ std::vector<QString> PartirDireccion(const QString& direccion)
     if (anfitrion.isEmpty())
         anfitrion = direccion;
     anfitrion = anfitrion.toUpper();
-    const int punto = anfitrion.indexOf(u'.');
+    const qsizetype punto = anfitrion.indexOf(u'.');
     if (punto < 0)
         return {anfitrion};
     return {anfitrion.left(punto + 1), anfitrion.mid(punto + 1)};
@@ -423,7 +424,11 @@ QImage ImagenAcerca()
     return imagen;
 }
 
-QString NumeroSvg(qreal v) { return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
+QString NumeroSvg(qreal v)
+{
+    static const QRegularExpression cerosFinales(QStringLiteral("\\.?0+$"));
+    return QString::number(v, 'f', 2).remove(cerosFinales);
+}
 
 QString RutaSvg(const QPainterPath& trazo)
 {

@@ -28,6 +28,7 @@
 
 namespace {
 
+// clazy:excludeall=non-pod-global-static (the generator's settings, for the whole run)
 QDir dirSalida;
 bool bolFallo = false;
 
@@ -207,7 +208,7 @@ int main(int argc, char* argv[])
 
     // A name with a hyphen, pasted since typing refuses it: the warning box.
     QImage aviso;
-    QTimer::singleShot(200, [&aviso] {
+    QTimer::singleShot(200, qApp, [&aviso] {
         if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             aviso = ConTitulo(caja);
             caja->accept();
