@@ -3,6 +3,7 @@
 #   ./dev.sh run      install what is missing, build and start the program
 #   ./dev.sh test     install what is missing, build and run every test headless
 #   ./dev.sh test ARGS   the same set-up and build, then only `ctest ARGS` (e.g. -R tst_hoja)
+#   ./dev.sh analizar    build both ways and run only clang-tidy and clazy (part of `test`)
 #   ./dev.sh package  build the Debian package (tirobel_1.0_*.deb) in build/ and lint it
 #   ./dev.sh bench    build and run the benchmarks
 set -euo pipefail
@@ -16,7 +17,7 @@ PAQUETES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6ct qt6-svg-dev
   libbenchmark-dev
-  clang libclang-rt-14-dev libfuzzer-14-dev clang-format
+  clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy clazy
   fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils
   libcups2-dev cups cups-client
@@ -50,6 +51,43 @@ formato() {
   git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 }
 
+# The sanitizer build, with the fuzzers; the package and X server groups test the
+# installed program and run once, in the first build.
+compilar_asan() {
+  compilar "$BUILD-asan" -DCMAKE_CXX_COMPILER=clang++ -DTIROBEL_WERROR=ON -DTIROBEL_SANITIZE=ON \
+    -DTIROBEL_FUZZ=ON -DTIROBEL_BENCH=OFF -DTIROBEL_TOOLS=OFF
+}
+
+# clang-tidy as .clang-tidy sets it and clazy's level 1 with missing-qobject-macro, over
+# every compiled source of the program, its tests, benchmarks, tools and fuzzers; the
+# generated files (moc, resources) are left out. Each reads the compile commands of the
+# build that compiles the file: the first build for everything but the fuzzers, which
+# only the sanitizer build has. Any finding fails.
+analizar() {
+  local raiz=$PWD
+  local propios="^$raiz/(main\.cpp\$|(transcription|platform|sheet|resources|windows|tests|bench|tools)/)"
+  local cabeceras="^$raiz/(transcription|platform|sheet|resources|windows|tests|bench|fuzz|tools)/"
+  local salida
+  salida=$(mktemp)
+  local -a tidy=(run-clang-tidy -j "$JOBS" -quiet -header-filter="$cabeceras")
+  local -a clazy=(clazy-standalone --checks=level1,missing-qobject-macro --extra-arg=-Werror
+    --ignore-dirs="^$raiz/$BUILD")
+  if ! { "${tidy[@]}" -p "$BUILD" "$propios" && "${tidy[@]}" -p "$BUILD-asan" "^$raiz/fuzz/"; } >"$salida" 2>&1; then
+    grep -v -e '^clang-tidy' -e 'warnings generated' -e '^Suppressed ' -e '^Use -header-filter' "$salida" || true
+    rm -f "$salida"
+    echo "clang-tidy: hay avisos" >&2
+    return 1
+  fi
+  if ! { git ls-files '*.cpp' | grep -v '^fuzz/' | xargs -P "$JOBS" -n 1 "${clazy[@]}" -p "$BUILD" &&
+    git ls-files 'fuzz/*.cpp' | xargs -P "$JOBS" -n 1 "${clazy[@]}" -p "$BUILD-asan"; } >"$salida" 2>&1; then
+    grep -v 'warnings\? generated' "$salida" || true
+    rm -f "$salida"
+    echo "clazy: hay avisos" >&2
+    return 1
+  fi
+  rm -f "$salida"
+}
+
 probar() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$JOBS" "${@:2}"
 }
@@ -70,10 +108,9 @@ case "${1:-}" in
     formato
     probar "$BUILD"
     # The same tests again with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
-    # with the fuzzers, each run for a short time; the package and X server groups test
-    # the installed program and run once, above.
-    compilar "$BUILD-asan" -DCMAKE_CXX_COMPILER=clang++ -DTIROBEL_WERROR=ON -DTIROBEL_SANITIZE=ON \
-      -DTIROBEL_FUZZ=ON -DTIROBEL_BENCH=OFF -DTIROBEL_TOOLS=OFF
+    # with the fuzzers, each run for a short time; before them, the analysers.
+    compilar_asan
+    analizar
     # intercept_tls_get_addr=0: clang 14's runtime takes some blocks of dynamic TLS for
     # glibc 2.19's, reads a length from before them and LeakSanitizer's tracer then dies
     # at exit (google/sanitizers#1322), reporting no leak; which blocks depends on where
@@ -81,6 +118,12 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       probar "$BUILD-asan" -LE integracion
+    ;;
+  analizar)
+    instalar
+    compilar "$BUILD" -DTIROBEL_WERROR=ON
+    compilar_asan
+    analizar
     ;;
   package)
     instalar
@@ -102,7 +145,7 @@ case "${1:-}" in
       "$BUILD-release/bench/bench_procesos"
     ;;
   *)
-    sed -n '2,7p' "$0" | sed 's/^# //'
+    sed -n '2,8p' "$0" | sed 's/^# //'
     exit 2
     ;;
 esac
