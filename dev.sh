@@ -19,6 +19,7 @@ PAQUETES=(
   libbenchmark-dev
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy clazy
   fonts-liberation fonts-dejavu-core fontconfig
+  fonts-noto-cjk  # the glyph generator's font: a test draws the stored glyphs again from it
   poppler-utils
   libcups2-dev cups cups-client
   xvfb xauth xclip xdotool x11-utils xdg-utils openbox
