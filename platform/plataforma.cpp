@@ -207,29 +207,26 @@ const QHash<QString, QStringList>& Sustitutas()
     return tabla;
 }
 
-// What a font of a family asks the toolkit for, looked up once per family: its first
-// stand-in that is installed, else the family itself when it is. Asked for a family
-// that is not installed, Qt sorts every font on the system by likeness before it tries
-// the next name. With none installed, Qt picks from the whole list as it can.
+// The family's choice, looked up once per family.
 QStringList Familias(const QString& familia)
 {
     static QHash<QString, QStringList> elegidas;
     auto elegida = elegidas.find(familia);
-    if (elegida == elegidas.end()) {
-        const QStringList instaladas = QFontDatabase::families();
-        const QStringList candidatas = Sustitutas().value(familia) << familia;
-        QStringList familias = QStringList{familia} + Sustitutas().value(familia);
-        for (const QString& c : candidatas)
-            if (instaladas.contains(c, Qt::CaseInsensitive)) {
-                familias = QStringList{c};
-                break;
-            }
-        elegida = elegidas.insert(familia, familias);
-    }
+    if (elegida == elegidas.end())
+        elegida = elegidas.insert(familia, FamiliasElegidas(familia, QFontDatabase::families()));
     return *elegida;
 }
 
 }  // namespace
+
+QStringList FamiliasElegidas(const QString& familia, const QStringList& instaladas)
+{
+    QStringList candidatas = QStringList{familia} + Sustitutas().value(familia);
+    for (const QString& c : std::as_const(candidatas))
+        if (instaladas.contains(c, Qt::CaseInsensitive))
+            return {c};
+    return candidatas;
+}
 
 QFont Fuente(const QString& familia, double puntos, bool negrita, bool subrayada)
 {

@@ -57,6 +57,12 @@ constexpr quint32 ColorTextoVentana = 0x80000008;  // window text
 // screen's dpi: 9.75 pt is 13 px.
 QFont Fuente(const QString& familia, double puntos, bool negrita = false, bool subrayada = false);
 
+// The one family a font of `familia` names, of those installed: the family itself, else
+// its first stand-in (asked for a family that is missing, Qt sorts every font on the
+// system by likeness before it tries the next name). With none installed, the family and
+// its stand-ins, for the toolkit to pick from as it can.
+QStringList FamiliasElegidas(const QString& familia, const QStringList& instaladas);
+
 // Widget geometry kept in twips as single-precision values; the pixels follow.
 template <class Base>
 class EnTwips : public Base {

@@ -42,6 +42,40 @@ private slots:
             for (bool negrita : {false, true})
                 QCOMPARE(modPlataforma::Fuente(familia, puntos, negrita).families(), f.families());
     }
+
+    // Which family is asked for, whatever this machine has installed.
+    void eleccion_data()
+    {
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<QStringList>("instaladas");
+        QTest::addColumn<QStringList>("elegidas");
+        const QString verdana = QStringLiteral("Verdana");
+        const QString dejavu = QStringLiteral("DejaVu Sans");
+        const QString liberation = QStringLiteral("Liberation Sans");
+        QTest::newRow("la clásica instalada va antes que su sustituta")
+            << verdana << QStringList{dejavu, verdana} << QStringList{verdana};
+        QTest::newRow("sin la clásica, su sustituta") << verdana << QStringList{dejavu} << QStringList{dejavu};
+        QTest::newRow("la primera sustituta que haya")
+            << QStringLiteral("MS Sans Serif") << QStringList{liberation, QStringLiteral("Arial")}
+            << QStringList{liberation};
+        QTest::newRow("nombre instalado con otras mayúsculas")
+            << verdana << QStringList{QStringLiteral("verdana"), dejavu} << QStringList{verdana};
+        QTest::newRow("ninguna instalada: todas, para el toolkit")
+            << QStringLiteral("Times New Roman") << QStringList{}
+            << QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                           QStringLiteral("DejaVu Serif")};
+        QTest::newRow("familia sin sustitutas ni instalada")
+            << QStringLiteral("Tipografía Que No Existe") << QStringList{dejavu}
+            << QStringList{QStringLiteral("Tipografía Que No Existe")};
+    }
+
+    void eleccion()
+    {
+        QFETCH(QString, familia);
+        QFETCH(QStringList, instaladas);
+        QFETCH(QStringList, elegidas);
+        QCOMPARE(modPlataforma::FamiliasElegidas(familia, instaladas), elegidas);
+    }
 };
 
 QTEST_MAIN(PruebaFuentes)
