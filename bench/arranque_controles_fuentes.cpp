@@ -4,11 +4,10 @@
 // up with fontconfig, and that set-up, not the program, is what the floor of one font
 // does not pay.
 #include "bench/primer_cuadro.h"
+#include "bench/ventana_controles.h"
 #include "platform/plataforma.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 
 int main(int /*argc*/, char* argv[])
 {
@@ -24,18 +23,7 @@ int main(int /*argc*/, char* argv[])
     fuentes[4].setStretch(97);
     fuentes[5].setStretch(99);
     QWidget ventana;
-    ventana.setWindowTitle(QStringLiteral("Ventana con controles"));
-    ventana.setFixedSize(480, 422);
-    for (int i = 0; i < 45; ++i) {
-        const QRect sitio(10 + (i % 3) * 155, 10 + (i / 3) * 27, 150, 24);
-        QWidget* control = nullptr;
-        if (i % 2 == 0)
-            control = new QLabel(QStringLiteral("Etiqueta número %1").arg(i), &ventana);
-        else
-            control = new QLineEdit(QStringLiteral("Texto %1 del cuadro").arg(i), &ventana);
-        control->setFont(fuentes[i % fuentes.size()]);
-        control->setGeometry(sitio);
-    }
+    LlenarDeControles(ventana, fuentes);
     AlPrimerCuadro();
     ventana.show();
     return QApplication::exec();
