@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
 #include <QtMath>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "resources/ajustes.h"
+#include "tools/ruta_svg.h"
 
 namespace {
 
@@ -424,36 +424,6 @@ QImage ImagenAcerca()
     return imagen;
 }
 
-QString NumeroSvg(qreal v)
-{
-    static const QRegularExpression cerosFinales(QStringLiteral("\\.?0+$"));
-    return QString::number(v, 'f', 2).remove(cerosFinales);
-}
-
-QString RutaSvg(const QPainterPath& trazo)
-{
-    QString d;
-    for (int i = 0; i < trazo.elementCount(); ++i) {
-        const QPainterPath::Element e = trazo.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
-            d += u'M';
-            break;
-        case QPainterPath::LineToElement:
-            d += u'L';
-            break;
-        case QPainterPath::CurveToElement:
-            d += u'C';
-            break;
-        case QPainterPath::CurveToDataElement:
-            d += u' ';
-            break;
-        }
-        d += NumeroSvg(e.x) + u' ' + NumeroSvg(e.y);
-    }
-    return d + u'Z';
-}
-
 QString IconoSvg()
 {
     const Diseno d = DisenoPara(256);
@@ -470,7 +440,7 @@ QString IconoSvg()
       << "\" stroke-width=\"" << d.borde << "\"/>\n"
       << "  <circle cx=\"" << d.sol.x() << "\" cy=\"" << d.sol.y() << "\" r=\"" << d.radioSol << "\" fill=\""
       << colSol.name() << "\"/>\n"
-      << "  <path fill=\"" << colKana.name() << "\" d=\"" << RutaSvg(TrazoKana(d.caja)) << "\"/>\n"
+      << "  <path fill=\"" << colKana.name() << "\" d=\"" << RutaSvg(TrazoKana(d.caja)) + u'Z' << "\"/>\n"
       << "</svg>\n";
     return s;
 }

@@ -10,6 +10,8 @@
 // The glyphs are filled from the font's outlines, without hinting, so the same
 // font file and Qt give the same files byte for byte.
 
+#include "tools/ruta_svg.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QGuiApplication>
@@ -275,42 +277,6 @@ void GuardarMuestrario(const QRawFont& fuente, const QHash<QString, QImage>& gli
         Fallar(QStringLiteral("cannot write %1").arg(ruta));
 }
 
-// A coordinate to the hundredth of a pixel, without trailing zeros.
-QString Numero(qreal v)
-{
-    QString texto = QString::number(v, 'f', 2);
-    while (texto.endsWith(u'0'))
-        texto.chop(1);
-    if (texto.endsWith(u'.'))
-        texto.chop(1);
-    return texto == QLatin1String("-0") ? QStringLiteral("0") : texto;
-}
-
-// The outline in the few commands of an SVG path: M, L and C with absolute coordinates.
-QString TextoDeContorno(const QPainterPath& contorno)
-{
-    QString texto;
-    for (int i = 0; i < contorno.elementCount(); ++i) {
-        const QPainterPath::Element e = contorno.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
-            texto += u'M';
-            break;
-        case QPainterPath::LineToElement:
-            texto += u'L';
-            break;
-        case QPainterPath::CurveToElement:
-            texto += u'C';
-            break;
-        case QPainterPath::CurveToDataElement:
-            texto += u' ';
-            break;
-        }
-        texto += Numero(e.x) + u' ' + Numero(e.y);
-    }
-    return texto;
-}
-
 void GuardarTexto(const QString& texto, const QString& ruta)
 {
     const QByteArray bytes = texto.toUtf8();
@@ -335,7 +301,7 @@ void GuardarContornos(const QHash<QString, Dibujo>& glifos, const QString& ruta)
         texto += QStringLiteral("%1 %2 %3\n")
                      .arg(QString::fromLatin1(g.nombre))
                      .arg(d.grises.width())
-                     .arg(TextoDeContorno(d.contorno));
+                     .arg(RutaSvg(d.contorno));
     }
     GuardarTexto(texto, ruta);
 }
