@@ -1,5 +1,7 @@
+#include "platform/aspecto.h"
 #include "platform/plataforma.h"
 #include "resources/recursos.h"
+#include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"
 #include "windows/frmPrincipal.h"
 
@@ -17,7 +19,7 @@ int main()
     modPlataforma::InstalarAspecto();
     modAccesibilidad::Instalar();
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
-    modPlataforma::InstalarPitido();
+    modVarios::EstablecerPitido([] { QApplication::beep(); });
     modPlataforma::InstalarTraduccion();
     frmPrincipal ventana;
     ventana.show();

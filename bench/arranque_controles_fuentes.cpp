@@ -5,6 +5,7 @@
 // does not pay.
 #include "bench/primer_cuadro.h"
 #include "bench/ventana_controles.h"
+#include "platform/aspecto.h"
 #include "platform/plataforma.h"
 
 #include <QApplication>

@@ -9,8 +9,10 @@
 //   the subtitles of a name written on the sheet   against   the same texts with one QPainter.
 // Whole processes (start-up, the largest sheet's memory) are measured by bench_procesos.
 #include "bench/suelo.h"
+#include "platform/aspecto.h"
 #include "resources/recursos.h"
 #include "sheet/modKatakana.h"
+#include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"
 #include "windows/frmPrincipal.h"
 
@@ -431,7 +433,7 @@ int main(int argc, char** argv)
     modPlataforma::InstalarAspecto();
     modAccesibilidad::Instalar();
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
-    modPlataforma::InstalarPitido();
+    modVarios::EstablecerPitido([] { QApplication::beep(); });
     modPlataforma::InstalarTraduccion();
     frmPrincipal f;
     ventana = &f;

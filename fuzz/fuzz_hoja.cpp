@@ -3,6 +3,7 @@
 // it asks for, or take the failure path at the syllable where it goes wrong: one
 // beep, one warning over what was drawn so far, the reset. Never anything else.
 #include "fuzz/exigir.h"
+#include "platform/aspecto.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
 #include "tests/stress/modelo_hoja.h"

@@ -1,4 +1,5 @@
 #include "sheet/cajaimagen.h"
+#include "platform/aspecto.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "sheet/lamina.h"
+#include "platform/aspecto.h"
 #include "platform/plataforma.h"
 #include "sheet/catalogo.h"
 #include "transcription/modSeparador.h"

@@ -1,4 +1,5 @@
 #include "windows/controles.h"
+#include "platform/aspecto.h"
 #include "transcription/alfabeto.h"
 
 #include <QInputMethodEvent>

@@ -1,4 +1,5 @@
 #include "windows/frmImprimir.h"
+#include "platform/aspecto.h"
 #include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"

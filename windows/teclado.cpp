@@ -1,4 +1,5 @@
 #include "windows/teclado.h"
+#include "platform/aspecto.h"
 #include "windows/frmPrincipal.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // transcription: its layout, the margins and their check boxes, the keys the margin
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
+#include "platform/aspecto.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"

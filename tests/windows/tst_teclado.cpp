@@ -2,6 +2,7 @@
 // it, the keys that scroll the sheet from a bar, the viewport and the sheet, the wheel
 // over the viewport and the sheet, the focus frame; and the keys the name box has
 // always refused.
+#include "platform/aspecto.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "transcription/alfabeto.h"

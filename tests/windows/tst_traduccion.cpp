@@ -2,6 +2,7 @@
 // installs it: the buttons of the question and warning boxes, the save dialog offered
 // when there is no printer (with its replace question), and the name box's right-click
 // menu, each read off the real widget while it is up.
+#include "platform/aspecto.h"
 #include "platform/plataforma.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
