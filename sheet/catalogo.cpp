@@ -152,14 +152,20 @@ QString TextoRomaji(const QString& silabas)
     return Unir(silabas, QChar(u' '), [](QStringView silaba) { return silaba.toString(); });
 }
 
-QImage CargarGlifo(const QString& nombre)
+namespace {
+
+// A stored bitmap with its header read and checked: 8 bits a pixel, a palette of BGRX
+// entries, rows bottom-up padded to 4 bytes.
+struct Bitmap {
+    QByteArray datos;
+    qint64 inicio = 0, cabecera = 0, colores = 0, filas = 0, paso = 0;
+    qint32 ancho = 0, alto = 0;
+};
+
+Bitmap LeerBitmap(const QString& nombre)
 {
     if (!EsNombreDeGlifo(nombre))
         throw GlifoInexistente(nombre);
-    // The stored bitmaps are read here, straight into the format the sheet paints:
-    // Qt's generic reader takes ten times as long over the same bytes (it sets the 256
-    // palette entries one call at a time, and the painter converts its result again).
-    // 8 bits a pixel, a palette of BGRX entries, rows bottom-up padded to 4 bytes.
     QString ruta = QStringLiteral(":/glifos/");
     ruta.reserve(ruta.size() + nombre.size() + 4);
     ruta += nombre;
@@ -167,42 +173,79 @@ QImage CargarGlifo(const QString& nombre)
     const QResource recurso(ruta);
     if (!recurso.isValid())
         throw GlifoInexistente(nombre);
-    const QByteArray datos =
-        recurso.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(recurso.data()), recurso.size())
-            : recurso.uncompressedData();
-    const auto* b = reinterpret_cast<const uchar*>(datos.constData());
-    const qint64 n = datos.size();
+    Bitmap m;
+    m.datos = recurso.compressionAlgorithm() == QResource::NoCompression
+                  ? QByteArray::fromRawData(reinterpret_cast<const char*>(recurso.data()), recurso.size())
+                  : recurso.uncompressedData();
+    const auto* b = reinterpret_cast<const uchar*>(m.datos.constData());
+    const qint64 n = m.datos.size();
     const auto leer16 = [b](qint64 i) { return quint32(b[i]) | quint32(b[i + 1]) << 8; };
     const auto leer32 = [leer16](qint64 i) { return leer16(i) | leer16(i + 2) << 16; };
     if (n < 54 || b[0] != 'B' || b[1] != 'M')
         throw GlifoInexistente(nombre);
-    const qint64 inicio = leer32(10);
-    const qint64 cabecera = leer32(14);
-    const qint64 colores = leer32(46) ? leer32(46) : 256;
-    const auto ancho = qint32(leer32(18));
-    const auto alto = qint32(leer32(22));
-    const qint64 filas = alto < 0 ? -qint64(alto) : alto;
-    const qint64 paso = (qint64(ancho) + 3) / 4 * 4;
-    if (cabecera < 40 || leer16(26) != 1 || leer16(28) != 8 || leer32(30) != 0 || ancho <= 0 || ancho > 1024
-        || filas == 0 || filas > 1024 || colores > 256 || 14 + cabecera + 4 * colores > inicio
-        || inicio + paso * filas > n)
+    m.inicio = leer32(10);
+    m.cabecera = leer32(14);
+    m.colores = leer32(46) ? leer32(46) : 256;
+    m.ancho = qint32(leer32(18));
+    m.alto = qint32(leer32(22));
+    m.filas = m.alto < 0 ? -qint64(m.alto) : m.alto;
+    m.paso = (qint64(m.ancho) + 3) / 4 * 4;
+    if (m.cabecera < 40 || leer16(26) != 1 || leer16(28) != 8 || leer32(30) != 0 || m.ancho <= 0 || m.ancho > 1024
+        || m.filas == 0 || m.filas > 1024 || m.colores > 256 || 14 + m.cabecera + 4 * m.colores > m.inicio
+        || m.inicio + m.paso * m.filas > n)
         throw GlifoInexistente(nombre);
+    return m;
+}
+
+// Every glyph's size, read once from the headers of the stored bitmaps.
+QHash<QString, QSize> LeerTamanos()
+{
+    QHash<QString, QSize> tamanos;
+    for (const auto& par : katakana) {
+        const QString nombre = QString::fromUtf16(par.first);
+        try {
+            const Bitmap m = LeerBitmap(nombre);
+            tamanos.insert(nombre, QSize(m.ancho, int(m.filas)));
+        } catch (const GlifoInexistente&) {
+            // left out: loading it fails as well
+        }
+    }
+    return tamanos;
+}
+
+}  // namespace
+
+QSize TamanoGlifo(const QString& nombre)
+{
+    static const QHash<QString, QSize> tamanos = LeerTamanos();
+    const auto t = tamanos.constFind(nombre);
+    if (t == tamanos.cend())
+        throw GlifoInexistente(nombre);
+    return *t;
+}
+
+QImage CargarGlifo(const QString& nombre)
+{
+    // The stored bitmaps are read here, straight into the format the sheet paints:
+    // Qt's generic reader takes ten times as long over the same bytes (it sets the 256
+    // palette entries one call at a time, and the painter converts its result again).
+    const Bitmap m = LeerBitmap(nombre);
+    const auto* b = reinterpret_cast<const uchar*>(m.datos.constData());
     QRgb paleta[256];
     std::fill(std::begin(paleta), std::end(paleta), qRgb(0, 0, 0));
-    for (qint64 i = 0; i < colores; ++i) {
-        const uchar* c = b + 14 + cabecera + 4 * i;
+    for (qint64 i = 0; i < m.colores; ++i) {
+        const uchar* c = b + 14 + m.cabecera + 4 * i;
         paleta[i] = qRgb(c[2], c[1], c[0]);
     }
-    QImage glifo(ancho, int(filas), QImage::Format_RGB32);
+    QImage glifo(m.ancho, int(m.filas), QImage::Format_RGB32);
     if (glifo.isNull())
         throw GlifoInexistente(nombre);
     uchar* const bits = glifo.bits();
     const qsizetype porFila = glifo.bytesPerLine();
-    for (qint64 y = 0; y < filas; ++y) {
-        const uchar* origen = b + inicio + paso * (alto > 0 ? filas - 1 - y : y);
+    for (qint64 y = 0; y < m.filas; ++y) {
+        const uchar* origen = b + m.inicio + m.paso * (m.alto > 0 ? m.filas - 1 - y : y);
         auto* destino = reinterpret_cast<QRgb*>(bits + porFila * y);
-        for (qint32 x = 0; x < ancho; ++x)
+        for (qint32 x = 0; x < m.ancho; ++x)
             destino[x] = paleta[origen[x]];
     }
     return glifo;

@@ -15,6 +15,8 @@ public:
 // Loads the glyph named by a syllable (KA, SHI, NYU) at its natural size
 // (40 x 40 or 60 x 40 pixels). Throws GlifoInexistente for any other name.
 QImage CargarGlifo(const QString& nombre);
+// Its size in pixels, without decoding it. Throws GlifoInexistente as CargarGlifo does.
+QSize TamanoGlifo(const QString& nombre);
 
 // A glyph's outline: the shapes its picture was filled from, in that picture's pixels
 // (y down, filled even-odd), and the picture's size. Drawn at one unit a pixel it lies

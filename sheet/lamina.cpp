@@ -5,65 +5,74 @@
 #include "transcription/modSeparador.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <limits>
 
 using namespace modPlataforma;
 
 namespace modLamina {
 
-namespace {
-
-constexpr qint32 AlturaLinea = 1095;
-constexpr qint32 BajadaSubtitulo = 800;  // from a line's top to its subtitles' centre
-constexpr int BordeMedida = 2;           // each side of the box that measures a glyph
-
-}  // namespace
-
 QFont FuenteSubtitulos() { return Fuente(QStringLiteral("Times New Roman"), 14.25); }
 QColor ColorSubtitulos() { return Color(0x008E008E); }
 
-std::optional<Lamina> Lamina::Disponer(const QString& silabas, bool subtitulos)
+Lamina Lamina::Prever(const QString& silabas, bool subtitulos)
 {
     // The steps of the sheet drawing, with its integer widths: the top of a line is a
-    // 16-bit product, so the 31st line fails as it does there.
+    // 16-bit product, so the 31st line fails as it does there, once it is counted.
     Lamina l;
     l.silabas = silabas;
     l.subtitulos = subtitulos;
-    l.alto = AlturaLinea;
     qint32 x = 0;
-    qint32 y = 0;
     quint8 linea = 0;
     qsizetype desde = 0;
+    const auto fin = [&] {
+        l.xFinal = x;
+        l.lineaFinal = linea;
+        return l;
+    };
     while (desde < silabas.size()) {
-        const qsizetype fin = silabas.indexOf(modSeparador::Separador, desde);
-        if (fin < 0)
-            return std::nullopt;
-        const QString silaba = silabas.mid(desde, fin - desde);
-        desde = fin + 1;
-        if (silaba == QLatin1String(" ")) {
+        const qsizetype separador = silabas.indexOf(modSeparador::Separador, desde);
+        if (separador < 0)
+            return fin();
+        const QStringView silaba = QStringView(silabas).mid(desde, separador - desde);
+        desde = separador + 1;
+        if (silaba == u" ") {
             if (linea == std::numeric_limits<quint8>::max())
-                return std::nullopt;
+                return fin();
             ++linea;
-            const qint32 top = qint32(linea) * AlturaLinea;
-            if (top > std::numeric_limits<qint16>::max())
-                return std::nullopt;
             x = 0;
-            y = top;
+            if (qint32(linea) * AlturaLinea > std::numeric_limits<qint16>::max())
+                return fin();
             l.alto += AlturaLinea;
         } else if (!silaba.isEmpty()) {
-            qint32 avance = 0;
+            GlifoColocado g;
+            g.silaba = silaba.toString();
             try {
-                avance =
-                    static_cast<qint32>(ATwips(modKatakana::CargarContorno(silaba).tamano.width() + 2 * BordeMedida));
+                g.avance = static_cast<qint32>(ATwips(modKatakana::TamanoGlifo(g.silaba).width() + 2 * BordeMedida));
             } catch (const modKatakana::GlifoInexistente&) {
-                return std::nullopt;
+                return fin();
             }
-            if (static_cast<float>(x + avance) > l.ancho)
-                l.ancho = static_cast<float>(x + avance);
-            l.glifos.append({silaba, x, y, avance});
-            x += avance;
+            g.x = x;
+            g.y = qint32(linea) * AlturaLinea;
+            g.linea = linea;
+            // Its subtitle is centred on the advance: half of it in floating point, then
+            // the nearest whole twip, halves to even.
+            g.subtitulo = QPoint(EnteroAcotado<qint32>(static_cast<float>(g.avance) / 2 + static_cast<float>(x)),
+                                 g.y + BajadaSubtitulo);
+            l.ancho = std::max(l.ancho, x + g.avance);
+            x += g.avance;
+            l.glifos.append(g);
         }
     }
+    l.completa = true;
+    return fin();
+}
+
+std::optional<Lamina> Lamina::Disponer(const QString& silabas, bool subtitulos)
+{
+    Lamina l = Prever(silabas, subtitulos);
+    if (!l.Completa())
+        return std::nullopt;
     return l;
 }
 
@@ -82,6 +91,12 @@ void Lamina::Pintar(QPainter& p, modLamina::Glifos fuente) const
         case modLamina::Glifos::Dibujos:
             p.drawImage(esquina, modKatakana::CargarGlifo(g.silaba));
             break;
+        case modLamina::Glifos::Pantalla:
+            // As the canvas paints it: the glyph's box replaced, white ground included.
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(esquina, modKatakana::CargarGlifoNitido(g.silaba, p.device()->devicePixelRatioF()));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            break;
         case modLamina::Glifos::Grandes: {
             const QImage grande = modKatakana::CargarGlifoGrande(g.silaba);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -95,10 +110,9 @@ void Lamina::Pintar(QPainter& p, modLamina::Glifos fuente) const
         }
         if (subtitulos) {
             // Centred as the canvas writes it: half the text's width and height back from
-            // the centre, then down to the baseline. The centre is in whole twips.
-            const qint32 centro = g.x + g.avance / 2;
-            const double cx = centro / double(TwipsPorPixel);
-            const double cy = (g.y + BajadaSubtitulo) / double(TwipsPorPixel);
+            // the centre, then down to the baseline.
+            const double cx = g.subtitulo.x() / double(TwipsPorPixel);
+            const double cy = g.subtitulo.y() / double(TwipsPorPixel);
             p.setPen(ColorSubtitulos());
             p.drawText(
                 QPointF(cx - medidas.horizontalAdvance(g.silaba) / 2, cy - medidas.height() / 2 + medidas.ascent()),
@@ -108,7 +122,7 @@ void Lamina::Pintar(QPainter& p, modLamina::Glifos fuente) const
     p.restore();
 }
 
-QImage Lamina::Imagen(int escala, modLamina::Glifos fuente) const
+QImage Lamina::Imagen(qreal escala, modLamina::Glifos fuente) const
 {
     QImage imagen(Pixeles() * escala, QImage::Format_RGB32);
     if (imagen.isNull())

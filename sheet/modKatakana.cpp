@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <utility>
-#include <vector>
 
 using namespace modPlataforma;
 
@@ -34,57 +33,17 @@ T EnteroODesborde(double v)
 qint32 Entero32(double v) { return EnteroODesborde<qint32>(v); }
 qint16 Entero16(double v) { return EnteroODesborde<qint16>(v); }
 
-// Top of a line: the product is 16-bit, so line 30 (32850 twips) cannot be drawn.
-qint32 TopDeLinea(quint8 linea) { return Entero16(static_cast<qint32>(linea) * AlturaLinea); }
-
-// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
-// The glyphs of the drawing under way, loaded in the order it draws them, and the next
-// one it takes: the drawing loads each glyph once, before it starts, to learn the size
-// of the sheet.
-std::vector<std::pair<QString, QImage>> glifosPrevistos;
-size_t siguienteGlifo = 0;
-
-// Loads the glyphs of a syllable string in the order they are drawn, up to where the
-// drawing would fail, and gives the canvas it ends with, in twips: the advances come
-// from the glyphs, the lines from the blanks.
-QSizeF PreverHoja(const QString& silabas)
+// A new line, as far as the layout takes it: a line the drawing fails on is counted,
+// but its top is out of 16 bits and the sheet does not grow.
+void NuevaLinea()
 {
-    const int borde = 2 * h.picParaMedir->AnchoBorde();
-    qint64 x = 0;
-    qint64 ancho = 0;  // pixels
-    int lineas = 1;
-    glifosPrevistos.clear();
-    siguienteGlifo = 0;
-    for (QStringView resto(silabas); !resto.isEmpty();) {
-        const qsizetype p = resto.indexOf(modSeparador::Separador);
-        if (p < 0)
-            break;
-        const QString silaba = resto.left(p).toString();
-        resto = resto.mid(p + 1);
-        if (silaba == QLatin1String(" ")) {
-            if (lineas * AlturaLinea > std::numeric_limits<qint16>::max())
-                break;
-            ++lineas;
-            x = 0;
-        } else if (!silaba.isEmpty()) {
-            try {
-                glifosPrevistos.emplace_back(silaba, CargarGlifo(silaba));
-            } catch (const std::exception&) {
-                break;
-            }
-            x += glifosPrevistos.back().second.width() + borde;
-            ancho = std::max(ancho, x);
-        }
+    ++bytLinea;
+    lngX = 0;
+    const qint32 top = qint32(bytLinea) * modLamina::AlturaLinea;
+    if (top <= std::numeric_limits<qint16>::max()) {
+        lngY = top;
+        h.picDondeDibujar->setHeight(h.picDondeDibujar->Height() + modLamina::AlturaLinea);
     }
-    return QSizeF(ATwips(double(ancho)), double(lineas) * AlturaLinea);
-}
-
-// The glyph of the syllable the drawing draws now.
-QImage Glifo(const QString& silaba)
-{
-    if (siguienteGlifo < glifosPrevistos.size() && glifosPrevistos[siguienteGlifo].first == silaba)
-        return std::move(glifosPrevistos[siguienteGlifo++].second);
-    return CargarGlifo(silaba);
 }
 
 }  // namespace
@@ -109,41 +68,41 @@ void CancelarDibujo()
         bolCancelado = true;
 }
 
-void DibujarNombre(QString silabas)
+void DibujarNombre(const QString& silabas)
 {
     if (bolDibujando || !h.picDondeDibujar)
         return;  // drawings never nest
     bolDibujando = true;
     bolCancelado = false;
-    bool fallo = false;
+    // The whole drawing is laid out first, up to where it fails: the canvas is sized
+    // for it once, and each glyph and subtitle goes where the layout puts it.
+    const bool subtitulos = h.chkSubtítulos->checkState() == Qt::Checked;
+    const modLamina::Lamina plan = modLamina::Lamina::Prever(silabas, subtitulos);
+    bool fallo = !plan.Completa();
     try {
         lngX = 0;
         lngY = 0;
         bytLinea = 0;
         h.picDondeDibujar->Cls();
-        h.picDondeDibujar->Move(0, 0, 0, AlturaLinea);
-        const QSizeF hoja = PreverHoja(silabas);
-        h.picDondeDibujar->Reservar(float(hoja.width()), float(hoja.height()));
-        while (!silabas.isEmpty() && !bolCancelado) {
-            const QString silaba = SacarSilaba(silabas);
-            if (silaba == QLatin1String(" ")) {
-                if (bytLinea == std::numeric_limits<quint8>::max())
-                    throw ErrorDibujo("desbordamiento");
-                ++bytLinea;
-                lngX = 0;
-                lngY = TopDeLinea(bytLinea);
-                h.picDondeDibujar->setHeight(h.picDondeDibujar->Height() + AlturaLinea);
-            } else {
-                DibujarSilaba(silaba);
-            }
+        h.picDondeDibujar->Move(0, 0, 0, modLamina::AlturaLinea);
+        h.picDondeDibujar->Reservar(float(plan.Ancho()), float(plan.Alto()));
+        for (const modLamina::GlifoColocado& g : plan.Glifos()) {
+            if (bolCancelado)
+                break;
+            while (bytLinea < g.linea)
+                NuevaLinea();
+            DibujarSilaba(g);
         }
-        if (!bolCancelado)
-            AjustarBarras();
+        if (!bolCancelado) {
+            while (bytLinea < plan.LineaFinal())
+                NuevaLinea();
+            if (!fallo)
+                AjustarBarras();
+        }
     } catch (const std::exception&) {
         fallo = true;
     }
     bolDibujando = false;
-    glifosPrevistos.clear();
     if (fallo && !bolCancelado) {
         modVarios::Pitido();
         Aviso(h.picDondeDibujar->window(), strTituloError, strTextoErrorDibujo);
@@ -164,23 +123,20 @@ QString SacarSilaba(QString& silabas)
     return silaba;
 }
 
-void DibujarSilaba(const QString& silaba)
+void DibujarSilaba(const modLamina::GlifoColocado& glifo)
 {
-    if (silaba.isEmpty())
-        return;
-    h.picParaMedir->setPicture(Glifo(silaba));
-    const float a = h.picParaMedir->Width();
-    if (static_cast<float>(lngX) + a > h.picDondeDibujar->Width())
-        h.picDondeDibujar->setWidth(static_cast<float>(lngX) + a);
+    h.picParaMedir->setPicture(CargarGlifo(glifo.silaba));
+    const auto derecha = static_cast<float>(glifo.x + glifo.avance);
+    if (derecha > h.picDondeDibujar->Width())
+        h.picDondeDibujar->setWidth(derecha);
     // On a dense screen the glyph is painted at the screen's own resolution, in the same box.
     const qreal escala = h.picDondeDibujar->devicePixelRatioF();
-    h.picDondeDibujar->PaintPicture(escala > 1 ? CargarGlifoNitido(silaba, escala) : h.picParaMedir->Picture(), lngX,
-                                    lngY);
+    h.picDondeDibujar->PaintPicture(escala > 1 ? CargarGlifoNitido(glifo.silaba, escala) : h.picParaMedir->Picture(),
+                                    glifo.x, glifo.y);
     if (h.chkSubtítulos->checkState() == Qt::Checked)
-        EscribirSubtitulo(silaba, Entero32(a / 2 + static_cast<float>(lngX)),
-                          Entero32(static_cast<double>(lngY) + 800));
-    lngX = Entero32(static_cast<float>(lngX) + a);
-    lngY = TopDeLinea(bytLinea);
+        EscribirSubtitulo(glifo.silaba, glifo.subtitulo.x(), glifo.subtitulo.y());
+    lngX = Entero32(static_cast<float>(glifo.x) + static_cast<float>(glifo.avance));
+    lngY = glifo.y;
     ProcesarEventos();
 }
 

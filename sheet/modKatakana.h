@@ -2,6 +2,7 @@
 // Draws a syllable string as katakana pictures on the sheet of the main window and
 // scrolls that sheet inside its viewport.
 #include "sheet/cajaimagen.h"
+#include "sheet/lamina.h"
 
 #include <QCheckBox>
 #include <QScrollBar>
@@ -9,8 +10,6 @@
 #include <stdexcept>
 
 namespace modKatakana {
-
-constexpr qint32 AlturaLinea = 1095;  // twips from one line of the sheet to the next
 
 // Where the next glyph goes.
 extern qint32 lngX;
@@ -41,9 +40,9 @@ inline const QString strTextoErrorDibujo =
                    "En el caso de ser extranjero, éste debe respetar la fonética española.");
 inline const QString strTituloError = QStringLiteral("Error al transcribir");
 
-void DibujarNombre(QString silabas);
+void DibujarNombre(const QString& silabas);
 QString SacarSilaba(QString& silabas);
-void DibujarSilaba(const QString& silaba);
+void DibujarSilaba(const modLamina::GlifoColocado& glifo);
 void EscribirSubtitulo(const QString& texto, qint32 x, qint32 y);
 void Reiniciar();
 void AjustarBarras();

@@ -163,7 +163,7 @@ QByteArray Generar(const HojaDibujada& hoja, Formato formato)
                                                        : hoja.lamina.Imagen(1, modLamina::Glifos::Dibujos),
                    PixelesPorPulgada);
     case Formato::PngImpresion:
-        return Png(hoja.lamina.Imagen(PppImpresion / PixelesPorPulgada, modLamina::Glifos::Grandes), PppImpresion);
+        return Png(hoja.lamina.Imagen(EscalaImpresion, modLamina::Glifos::Grandes), PppImpresion);
     case Formato::Svg:
         return Svg(hoja.lamina);
     case Formato::Pdf:

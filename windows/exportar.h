@@ -29,8 +29,9 @@ enum class Formato {
     Svg,           // glyphs as outlines, subtitles as text
     Pdf,           // the A4 page that printing gives, the sheet centred
 };
-// Pixels per inch of the print-quality picture.
-constexpr int PppImpresion = 4 * modPlataforma::PixelesPorPulgada;
+// Pixels per inch of the print-quality picture, and its pixels to one of the sheet.
+constexpr int EscalaImpresion = 4;
+constexpr int PppImpresion = EscalaImpresion * modPlataforma::PixelesPorPulgada;
 
 // The bytes of the file.
 QByteArray Generar(const HojaDibujada& hoja, Formato formato);
