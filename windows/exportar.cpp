@@ -5,7 +5,8 @@
 #include "sheet/modKatakana.h"
 #include "transcription/modSeparador.h"
 #include "windows/frmPrincipal.h"
-#include "windows/impresion.h"
+#include "windows/margenes.h"
+#include "windows/pagina.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -4,6 +4,7 @@
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
+#include "windows/margenes.h"
 
 #include <QKeyEvent>
 #include <QPointer>

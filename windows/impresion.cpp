@@ -7,18 +7,13 @@
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QTimer>
-#include <cmath>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -55,18 +50,16 @@ namespace {
 
 using modPlataforma::Respuesta;
 
-constexpr double TwipsPorMilimetro = TwipsPorPulgada / 25.4;
 // How long the print system may take to answer one question.
 constexpr auto TiempoDeEspera = std::chrono::seconds(5);
 
 // clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 ProveedorImpresora proveedor;
 
-bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // One page with the sheet on a printer of the caller's; false when it refused it.
 bool ImprimirEn(QPrinter& impresora, const HojaImpresa& hoja, qint16 left, qint16 top)
 {
+    impresora.setFullPage(true);  // margins count from the paper's edge, not the printable area
     PrepararPagina(impresora);
     QPainter p;
     if (!p.begin(&impresora))
@@ -212,73 +205,6 @@ void ImprimirEnElSistema(QWidget* ventana, const HojaImpresa& hoja, qint16 left,
 
 }  // namespace
 
-float EnMilimetros(float twips) { return static_cast<float>(twips / TwipsPorMilimetro); }
-
-qint16 MilimetrosEnteros(float twips)
-{
-    // No sheet comes near 32767 mm (over 30 m); the bounds only keep the result defined.
-    return EnteroAcotado<qint16>(EnMilimetros(twips));
-}
-
-qint16 CalcularMargen(qint16 imagen, qint16 papel)
-{
-    // The difference of two 16-bit values needs 17 bits at worst; taken in 32 bits it
-    // cannot overflow, and its twentieth always fits in 16 bits again.
-    const qint32 resta = qint32(papel) - qint32(imagen);
-    return static_cast<qint16>(-std::floor(-(resta / 2.0 / 10.0)));
-}
-
-void FiltrarCifra(qint16& codigo)
-{
-    if ((codigo < u'0' || codigo > u'9') && codigo != 8) {
-        codigo = 0;
-        Pitido();
-    }
-}
-
-double LeerNumero(const QString& texto)
-{
-    const int n = static_cast<int>(texto.size());
-    int i = 0;
-    while (i < n && (texto[i] == u' ' || texto[i] == u'\t'))
-        ++i;
-    const int inicio = i;
-    if (i < n && (texto[i] == u'+' || texto[i] == u'-'))
-        ++i;
-    int cifras = 0;
-    for (; i < n && EsCifra(texto[i]); ++i)
-        ++cifras;
-    if (i < n && texto[i] == u'.')
-        for (++i; i < n && EsCifra(texto[i]); ++i)
-            ++cifras;
-    if (cifras == 0)
-        return 0;
-    QString numero = texto.mid(inicio, i - inicio);
-    if (numero.endsWith(u'.'))
-        numero.chop(1);
-    if (i < n && (texto[i] == u'e' || texto[i] == u'E' || texto[i] == u'd' || texto[i] == u'D')) {
-        int j = i + 1;
-        if (j < n && (texto[j] == u'+' || texto[j] == u'-'))
-            ++j;
-        const int primera = j;
-        while (j < n && EsCifra(texto[j]))
-            ++j;
-        if (j > primera)
-            numero += QLatin1Char('e') + texto.mid(i + 1, j - i - 1);
-    }
-    // Out of range it reads as infinity or 0, which the margins' checks then refuse or take.
-    return numero.toDouble();
-}
-
-void PrepararPagina(QPagedPaintDevice& dispositivo)
-{
-    if (auto* impresora = dynamic_cast<QPrinter*>(&dispositivo))
-        impresora->setFullPage(true);  // margins count from the paper's edge, not the printable area
-    dispositivo.setPageSize(QPageSize(QPageSize::A4));
-    dispositivo.setPageOrientation(QPageLayout::Portrait);
-    dispositivo.setPageMargins(QMarginsF(0, 0, 0, 0));
-}
-
 HojaImpresa HojaParaImprimir()
 {
     frmPrincipal* principal = frmPrincipal::Instancia();
@@ -289,54 +215,6 @@ HojaImpresa HojaParaImprimir()
     if (dibujada)
         return HojaImpresa(dibujada->imagen, std::move(dibujada->lamina));
     return HojaImpresa(principal->picDondeDibujar->Image());
-}
-
-void PintarPagina(QPainter& p, const HojaImpresa& hoja, double left, double top)
-{
-    // Device units per centimetre, and per screen pixel of the sheet.
-    const QPaintDevice* d = p.device();
-    const double porCmX = d->logicalDpiX() / 2.54;
-    const double porCmY = d->logicalDpiY() / 2.54;
-    const double porPixelX = d->logicalDpiX() / double(PixelesPorPulgada);
-    const double porPixelY = d->logicalDpiY() / double(PixelesPorPulgada);
-    const QSizeF natural = hoja.lamina ? QSizeF(hoja.lamina->Pixeles()) : hoja.imagen.deviceIndependentSize();
-    PintarHoja(p, hoja, QRectF(left * porCmX, top * porCmY, natural.width() * porPixelX, natural.height() * porPixelY));
-}
-
-void PintarHoja(QPainter& p, const HojaImpresa& hoja, const QRectF& destino)
-{
-    p.save();
-    if (hoja.lamina && !hoja.lamina->Pixeles().isEmpty()) {
-        // Drawn again at the device's own resolution: the glyphs as shapes, sharp on any
-        // printer, and the subtitles as text.
-        p.translate(destino.topLeft());
-        p.scale(destino.width() / hoja.lamina->Pixeles().width(), destino.height() / hoja.lamina->Pixeles().height());
-        hoja.lamina->Pintar(p, modLamina::Glifos::Contornos);
-    } else if (!hoja.imagen.isNull()) {
-        // Else the PDF engine stores a picture of many colours as JPEG.
-        p.setRenderHint(QPainter::LosslessImageRendering);
-        p.drawImage(destino, hoja.imagen);
-    }
-    p.restore();
-}
-
-QByteArray PaginaPdf(const HojaImpresa& hoja, double left, double top)
-{
-    QBuffer memoria;
-    memoria.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&memoria);
-        pdf.setCreator(QStringLiteral("Tirobel"));
-        pdf.setTitle(QStringLiteral("Tirobel"));
-        PrepararPagina(pdf);
-        QPainter p;
-        if (!p.begin(&pdf))
-            return QByteArray();
-        PintarPagina(p, hoja, left, top);
-        if (!p.end())
-            return QByteArray();
-    }
-    return memoria.data();
 }
 
 void ImprimirImagen(qint16 left, qint16 top)

@@ -14,6 +14,7 @@
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
+#include "windows/margenes.h"
 
 #include <QClipboard>
 #include <QDirIterator>

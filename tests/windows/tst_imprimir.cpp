@@ -13,6 +13,7 @@
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
+#include "windows/margenes.h"
 
 #include <QFileDialog>
 #include <QPainter>
