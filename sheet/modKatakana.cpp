@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 using namespace modPlataforma;
@@ -20,6 +21,8 @@ namespace {
 Hoja h;
 bool bolDibujando = false;
 bool bolCancelado = false;
+// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
+std::optional<HojaDibujada> hojaEnVista;
 
 // An overflow of the sheet's integers fails the drawing.
 template <class T>
@@ -32,6 +35,14 @@ T EnteroODesborde(double v)
 }
 qint32 Entero32(double v) { return EnteroODesborde<qint32>(v); }
 qint16 Entero16(double v) { return EnteroODesborde<qint16>(v); }
+
+void PonerHoja(std::optional<HojaDibujada> nueva)
+{
+    const bool habia = hojaEnVista.has_value();
+    hojaEnVista = std::move(nueva);
+    if (habia || hojaEnVista)
+        emit Avisador()->Cambiada();
+}
 
 // A new line, as far as the layout takes it: a line the drawing fails on is counted,
 // but its top is out of 16 bits and the sheet does not grow.
@@ -48,9 +59,18 @@ void NuevaLinea()
 
 }  // namespace
 
+AvisoHoja* Avisador()
+{
+    static AvisoHoja aviso;
+    return &aviso;
+}
+
+const HojaDibujada* HojaEnVista() { return hojaEnVista ? &*hojaEnVista : nullptr; }
+
 void Enlazar(const Hoja& controles)
 {
     h = controles;
+    PonerHoja(std::nullopt);
     if (h.bdhPicContenedor)
         QObject::connect(h.bdhPicContenedor, &QScrollBar::valueChanged, h.bdhPicContenedor,
                          [] { bdhPicContenedor_Change(); });
@@ -74,11 +94,14 @@ void DibujarNombre(const QString& silabas)
         return;  // drawings never nest
     bolDibujando = true;
     bolCancelado = false;
+    PonerHoja(std::nullopt);
     // The whole drawing is laid out first, up to where it fails: the canvas is sized
     // for it once, and each glyph and subtitle goes where the layout puts it.
     const bool subtitulos = h.chkSubtítulos->checkState() == Qt::Checked;
     const modLamina::Lamina plan = modLamina::Lamina::Prever(silabas, subtitulos);
+    const QString nombre = modSeparador::strNombre;
     bool fallo = !plan.Completa();
+    bool comoElPlan = true;  // every subtitle drawn as the layout says
     try {
         lngX = 0;
         lngY = 0;
@@ -91,6 +114,7 @@ void DibujarNombre(const QString& silabas)
                 break;
             while (bytLinea < g.linea)
                 NuevaLinea();
+            comoElPlan = comoElPlan && (h.chkSubtítulos->checkState() == Qt::Checked) == subtitulos;
             DibujarSilaba(g);
         }
         if (!bolCancelado) {
@@ -107,6 +131,8 @@ void DibujarNombre(const QString& silabas)
         modVarios::Pitido();
         Aviso(h.picDondeDibujar->window(), strTituloError, strTextoErrorDibujo);
         Reiniciar();
+    } else if (!fallo && !bolCancelado && comoElPlan) {
+        PonerHoja(HojaDibujada{nombre, plan});
     }
     // The window may have gone while the drawing let events through.
     if (h.picDondeDibujar)
@@ -151,6 +177,7 @@ void EscribirSubtitulo(const QString& texto, qint32 x, qint32 y)
 void Reiniciar()
 {
     CancelarDibujo();
+    PonerHoja(std::nullopt);
     h.picDondeDibujar->setWidth(0);
     h.picDondeDibujar->setHeight(0);
     AjustarBarras();

@@ -1,10 +1,11 @@
 #pragma once
-// Draws a syllable string as katakana pictures on the sheet of the main window and
-// scrolls that sheet inside its viewport.
+// Draws a syllable string as katakana pictures on the sheet of the main window, keeps
+// the record of the sheet in view, and scrolls that sheet inside its viewport.
 #include "sheet/cajaimagen.h"
 #include "sheet/lamina.h"
 
 #include <QCheckBox>
+#include <QObject>
 #include <QScrollBar>
 #include <QString>
 #include <stdexcept>
@@ -55,5 +56,27 @@ bool Dibujando();
 void CancelarDibujo();
 // The drawing under way has been stopped (by a reset) and is only waiting to return.
 bool DibujoCancelado();
+
+// What the sheet in view shows: the name as it was typed and the layout its drawing
+// followed (its syllables, the subtitles flag, the places of its glyphs and subtitles,
+// its size). Every reader of the sheet (clipboard, menu, screen reader, print window,
+// printed page, files) reads this record, not the canvas.
+struct HojaDibujada {
+    QString nombre;
+    modLamina::Lamina lamina;
+};
+// The record, kept when a drawing runs to its end; nothing before the first drawing,
+// while one runs, after one that failed or was stopped, and after a reset.
+const HojaDibujada* HojaEnVista();
+
+// Tells when the record comes or goes.
+class AvisoHoja : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void Cambiada();
+};
+AvisoHoja* Avisador();
 
 }  // namespace modKatakana

@@ -1,7 +1,6 @@
 #include "windows/accesibilidad.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
-#include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
@@ -166,17 +165,14 @@ private:
     Etiqueta* lbl() const { return static_cast<Etiqueta*>(widget()); }
 };
 
-// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
-// The syllables on the sheet: taken when a drawing sets the sheet up, dropped when a
-// reset shrinks it to nothing or a new main window starts with a blank one.
-QString strSilabasHoja;
-
-// What the last drawn sheet shows; empty when there is no sheet.
-QString TextoHoja(const frmPrincipal* p, bool romaji)
+// What the sheet in view shows; empty when there is none.
+QString TextoHoja(bool romaji)
 {
-    if (!p || p->picDondeDibujar->Width() <= 0 || p->picDondeDibujar->Height() <= 0)
+    const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+    if (!hoja)
         return QString();
-    return romaji ? modKatakana::TextoRomaji(strSilabasHoja) : modKatakana::TextoKatakana(strSilabasHoja);
+    const QString& silabas = hoja->lamina.Silabas();
+    return romaji ? modKatakana::TextoRomaji(silabas) : modKatakana::TextoKatakana(silabas);
 }
 
 // The viewport, and the sheet in it: the sheet's text is its katakana, its
@@ -194,9 +190,9 @@ public:
     {
         const frmPrincipal* p = frmPrincipal::Instancia();
         if (EsHoja() && t == QAccessible::Name)
-            return TextoHoja(p, false);
+            return TextoHoja(false);
         if (EsHoja() && t == QAccessible::Description)
-            return TextoHoja(p, true);
+            return TextoHoja(true);
         if (EsVista() && t == QAccessible::Name) {
             QString rotulo = p->lblEscribir->Caption();
             return rotulo.remove(u':').trimmed();
@@ -237,11 +233,8 @@ public:
     void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*position*/) override { }
-    QString text(int inicio, int fin) const override
-    {
-        return TextoHoja(frmPrincipal::Instancia(), false).mid(inicio, fin - inicio);
-    }
-    int characterCount() const override { return int(TextoHoja(frmPrincipal::Instancia(), false).size()); }
+    QString text(int inicio, int fin) const override { return TextoHoja(false).mid(inicio, fin - inicio); }
+    int characterCount() const override { return int(TextoHoja(false).size()); }
     QRect characterRect(int /*offset*/) const override { return QRect(); }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override { }
@@ -294,19 +287,22 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
 }
 
 // Names the text boxes and check boxes of a window after what they are for before it
-// is first shown, and tells the screen reader when the sheet's text changes: at a
-// drawing's start and end and at a reset, which all resize the sheet.
+// is first shown, and tells the screen reader when the sheet's text changes: whenever
+// the sheet in view comes or goes.
 class Observador : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit Observador(QObject* padre) : QObject(padre)
+    {
+        connect(modKatakana::Avisador(), &modKatakana::AvisoHoja::Cambiada, this,
+                [this] { QTimer::singleShot(0, this, &Observador::AvisarHoja); });
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Polish && qobject_cast<QWidget*>(o) && static_cast<QWidget*>(o)->isWindow()) {
             if (auto* p = qobject_cast<frmPrincipal*>(o)) {
-                strSilabasHoja.clear();
                 Nombrar(p->txtNombre, p->lblIntroducir);
                 p->bdhPicContenedor->setAccessibleName(QStringLiteral("Desplazamiento horizontal de la hoja"));
                 p->bdvPicContenedor->setAccessibleName(QStringLiteral("Desplazamiento vertical de la hoja"));
@@ -316,16 +312,6 @@ protected:
                 // The star says nothing: each box centres the margin its tooltip names.
                 i->chkCentrarTop->setAccessibleName(i->chkCentrarTop->toolTip());
                 i->chkCentrarLeft->setAccessibleName(i->chkCentrarLeft->toolTip());
-            }
-        } else if (e->type() == QEvent::Resize) {
-            const frmPrincipal* p = frmPrincipal::Instancia();
-            if (p && o == p->picDondeDibujar) {
-                // A drawing's first step sizes the sheet, just after the name was split.
-                if (p->picDondeDibujar->Width() <= 0 && p->picDondeDibujar->Height() <= 0)
-                    strSilabasHoja.clear();
-                else if (modKatakana::Dibujando())
-                    strSilabasHoja = modSeparador::strSilabas;
-                QTimer::singleShot(0, this, [this] { AvisarHoja(); });
             }
         }
         return false;
@@ -339,21 +325,13 @@ private:
         rotulo->setBuddy(caja);
     }
 
+    // Once the change under way is over: a redraw takes the record away and gives it
+    // back within one call, and only what the reader would see differently is told.
     void AvisarHoja()
     {
         frmPrincipal* p = frmPrincipal::Instancia();
-        if (!p)
-            return;
-        // The text follows the syllables and whether a sheet is shown: while neither
-        // changes (every glyph of a drawing resizes the sheet) it is not made again.
-        const bool hayHoja = p->picDondeDibujar->Width() > 0 && p->picDondeDibujar->Height() > 0;
-        if (p == ventanaVista && hayHoja == hojaVista && strSilabasHoja == silabasVistas)
-            return;
-        ventanaVista = p;
-        hojaVista = hayHoja;
-        silabasVistas = strSilabasHoja;
-        const QString ahora = TextoHoja(p, false);
-        if (ahora == anunciado)
+        const QString ahora = TextoHoja(false);
+        if (!p || ahora == anunciado)
             return;
         QAccessibleTextUpdateEvent cambio(p->picDondeDibujar, 0, anunciado, ahora);
         anunciado = ahora;
@@ -365,9 +343,6 @@ private:
     }
 
     QString anunciado;
-    const frmPrincipal* ventanaVista = nullptr;  // what the text was last made from
-    bool hojaVista = false;
-    QString silabasVistas;
 };
 
 }  // namespace

@@ -2,9 +2,6 @@
 #include "platform/guardado.h"
 #include "platform/plataforma.h"
 #include "sheet/catalogo.h"
-#include "sheet/modKatakana.h"
-#include "transcription/modSeparador.h"
-#include "windows/frmPrincipal.h"
 #include "windows/margenes.h"
 #include "windows/pagina.h"
 
@@ -112,13 +109,10 @@ QByteArray Svg(const modLamina::Lamina& lamina)
 }
 
 // The page that the print window opened on this sheet prints: both margins centred.
-QByteArray Pdf(const HojaDibujada& hoja)
+QByteArray Pdf(const modLamina::Lamina& lamina)
 {
-    const qint16 izquierdo =
-        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(hoja.lamina.Ancho()), modVarios::AnchoPapel);
-    const qint16 superior =
-        modVarios::CalcularMargen(modVarios::MilimetrosEnteros(hoja.lamina.Alto()), modVarios::AltoPapel);
-    return modVarios::PaginaPdf(modVarios::HojaImpresa(hoja.imagen, hoja.lamina), izquierdo, superior);
+    const modVarios::Margenes centrados = modVarios::MargenesCentrados(&lamina);
+    return modVarios::PaginaPdf(lamina, centrados.izquierdo, centrados.superior);
 }
 
 // A name for the file from the name on the sheet.
@@ -138,59 +132,48 @@ QStringList FiltrosGuardar()
     return filtros;
 }
 
-std::optional<HojaDibujada> HojaActual()
+const modKatakana::HojaDibujada* HojaActual()
 {
-    frmPrincipal* f = frmPrincipal::Instancia();
-    // The check box is enabled from an accepted name until a reset; while a drawing runs
-    // the sheet is only part drawn.
-    if (!f || !f->chkSubtítulos->isEnabled() || modKatakana::Dibujando() || modVarios::bolTranscribiendo)
-        return std::nullopt;
-    std::optional<modLamina::Lamina> lamina =
-        modLamina::Lamina::Disponer(modSeparador::strSilabas, f->chkSubtítulos->checkState() == Qt::Checked);
-    // The last syllables must be the sheet in view, which has the size they give.
-    if (!lamina || lamina->Glifos().isEmpty() || lamina->Ancho() != f->picDondeDibujar->Width()
-        || lamina->Alto() != f->picDondeDibujar->Height())
-        return std::nullopt;
-    return HojaDibujada{*lamina, f->picDondeDibujar->Image()};
+    const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+    return hoja && !hoja->lamina.Glifos().isEmpty() ? hoja : nullptr;
 }
 
-QByteArray Generar(const HojaDibujada& hoja, Formato formato)
+QByteArray Generar(const modKatakana::HojaDibujada& hoja, Formato formato)
 {
     switch (formato) {
     case Formato::Png:
-        // On a dense screen the canvas holds more pixels than the sheet has: the sheet at
-        // its own size is then painted again from the same pictures.
-        return Png(hoja.imagen.devicePixelRatio() == 1 ? hoja.imagen
-                                                       : hoja.lamina.Imagen(1, modLamina::Glifos::Dibujos),
-                   PixelesPorPulgada);
+        // The sheet at its own size, from the same pictures as the canvas.
+        return Png(hoja.lamina.Imagen(1, modLamina::Glifos::Dibujos), PixelesPorPulgada);
     case Formato::PngImpresion:
         return Png(hoja.lamina.Imagen(EscalaImpresion, modLamina::Glifos::Grandes), PppImpresion);
     case Formato::Svg:
         return Svg(hoja.lamina);
     case Formato::Pdf:
-        return Pdf(hoja);
+        return Pdf(hoja.lamina);
     }
     return QByteArray();
 }
 
 void CopiarTexto()
 {
-    if (const std::optional<HojaDibujada> hoja = HojaActual())
+    if (const modKatakana::HojaDibujada* hoja = HojaActual())
         QGuiApplication::clipboard()->setText(modKatakana::TextoKatakana(hoja->lamina.Silabas()));
 }
 
 void CopiarRomaji()
 {
-    if (const std::optional<HojaDibujada> hoja = HojaActual())
+    if (const modKatakana::HojaDibujada* hoja = HojaActual())
         QGuiApplication::clipboard()->setText(modKatakana::TextoRomaji(hoja->lamina.Silabas()));
 }
 
 void GuardarImagen(QWidget* padre)
 {
-    // The sheet as it is now: the dialog lets events through, but nothing can draw meanwhile.
-    const std::optional<HojaDibujada> hoja = HojaActual();
-    if (!hoja)
+    // The sheet as it is now: the dialog lets events through, and a drawing started
+    // meanwhile takes the record away.
+    const modKatakana::HojaDibujada* enVista = HojaActual();
+    if (!enVista)
         return;
+    const modKatakana::HojaDibujada hoja = *enVista;
     QPointer<QWidget> vivo(padre);
     QFileDialog dialogo(padre, strTituloGuardar);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
@@ -199,7 +182,7 @@ void GuardarImagen(QWidget* padre)
     dialogo.setNameFilters(FiltrosGuardar());
     dialogo.setDefaultSuffix(QLatin1String(tipos[0].sufijo));
     dialogo.setDirectory(CarpetaInicial());
-    dialogo.selectFile(NombrePropuesto(hoja->lamina) + QLatin1String(".png"));
+    dialogo.selectFile(NombrePropuesto(hoja.lamina) + QLatin1String(".png"));
     // The dialog itself gives the name in its box the suffix of a filter the user picks;
     // a name typed without one gets it when accepted.
     QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
@@ -210,7 +193,7 @@ void GuardarImagen(QWidget* padre)
     const QString archivo = dialogo.selectedFiles().constFirst();
     carpetaUltima = QFileInfo(archivo).absolutePath();
     const TipoArchivo& tipo = TipoDeArchivo(archivo, TipoDeFiltro(dialogo.selectedNameFilter()));
-    const QByteArray bytes = Generar(*hoja, tipo.formato);
+    const QByteArray bytes = Generar(hoja, tipo.formato);
     if (bytes.isEmpty() || !modPlataforma::GuardarArchivo(archivo, bytes))
         Aviso(vivo, strTituloErrorGuardar, TextoErrorGuardar(archivo));
 }

@@ -3,25 +3,16 @@
 // saved as a file (PNG as on screen or at print quality, SVG, or the printed A4 page as
 // PDF), written whole or not at all.
 #include "platform/plataforma.h"
-#include "sheet/lamina.h"
+#include "sheet/modKatakana.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <QWidget>
-#include <optional>
 
 namespace modExportar {
 
-// The sheet in view, when there is one: what it was drawn from, and the canvas's picture.
-// Files are written with modPlataforma::GuardarArchivo: whole, or not at all.
-struct HojaDibujada {
-    modLamina::Lamina lamina;
-    QImage imagen;
-};
-// Nothing while no sheet is drawn: before the first transcription, after a reset, while
-// a drawing is under way, or for a sheet without glyphs.
-std::optional<HojaDibujada> HojaActual();
+// The sheet the menu's commands work on: the sheet in view, when it has glyphs.
+const modKatakana::HojaDibujada* HojaActual();
 
 enum class Formato {
     Png,           // the canvas's picture, at its natural size
@@ -33,8 +24,9 @@ enum class Formato {
 constexpr int EscalaImpresion = 4;
 constexpr int PppImpresion = EscalaImpresion * modPlataforma::PixelesPorPulgada;
 
-// The bytes of the file.
-QByteArray Generar(const HojaDibujada& hoja, Formato formato);
+// The bytes of the file. Files are written with modPlataforma::GuardarArchivo: whole,
+// or not at all.
+QByteArray Generar(const modKatakana::HojaDibujada& hoja, Formato formato);
 
 // The commands of the sheet's context menu; each does nothing without a sheet.
 void CopiarTexto();                  // the katakana, words separated by ・

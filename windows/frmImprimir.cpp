@@ -1,5 +1,6 @@
 #include "windows/frmImprimir.h"
 #include "platform/aspecto.h"
+#include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
@@ -136,19 +137,20 @@ void frmImprimir::Form_Load()
     chkCentrarLeft_Click();
 }
 
-qint16 frmImprimir::MargenSuperiorCentrado()
+namespace {
+
+// The layout of the sheet in view, which the margins centre and printing prints.
+const modLamina::Lamina* LaminaEnVista()
 {
-    const frmPrincipal* p = frmPrincipal::Instancia();
-    const qint16 alto = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Height()) : qint16(0);
-    return modVarios::CalcularMargen(alto, modVarios::AltoPapel);
+    const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+    return hoja ? &hoja->lamina : nullptr;
 }
 
-qint16 frmImprimir::MargenIzquierdoCentrado()
-{
-    const frmPrincipal* p = frmPrincipal::Instancia();
-    const qint16 ancho = p ? modVarios::MilimetrosEnteros(p->picDondeDibujar->Width()) : qint16(0);
-    return modVarios::CalcularMargen(ancho, modVarios::AnchoPapel);
-}
+}  // namespace
+
+qint16 frmImprimir::MargenSuperiorCentrado() { return modVarios::MargenesCentrados(LaminaEnVista()).superior; }
+
+qint16 frmImprimir::MargenIzquierdoCentrado() { return modVarios::MargenesCentrados(LaminaEnVista()).izquierdo; }
 
 void frmImprimir::chkCentrarTop_Click()
 {
@@ -187,14 +189,10 @@ void frmImprimir::Imprimir()
         modVarios::Pitido();
         return;
     }
-    const float w = modVarios::EnMilimetros(principal->picDondeDibujar->Width());
-    const float h = modVarios::EnMilimetros(principal->picDondeDibujar->Height());
     const double L = modVarios::LeerNumero(txtLeft->text());
     const double T = modVarios::LeerNumero(txtTop->text());
-    const bool cabe = L >= 0 && T >= 0 && static_cast<float>(modVarios::AnchoPapel - w) >= static_cast<float>(L * 10)
-                      && static_cast<float>(modVarios::AltoPapel - h) >= static_cast<float>(T * 10);
     QPointer<frmImprimir> vivo(this);
-    if (!cabe) {
+    if (!modVarios::CabeEnLaPagina(LaminaEnVista(), L, T)) {
         const bool seguir = Pregunta(this, QStringLiteral("Tirobel"), strTextoNoCabe);
         if (!vivo)
             return;

@@ -248,7 +248,9 @@ void frmPrincipal::CopiarAlPortapapeles()
 {
     QClipboard* portapapeles = QGuiApplication::clipboard();
     portapapeles->clear();
-    portapapeles->setImage(picDondeDibujar->Image());
+    // The sheet in view as the canvas shows it, at the screen's pixels.
+    if (const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista())
+        portapapeles->setImage(hoja->lamina.Imagen(picDondeDibujar->devicePixelRatioF(), modLamina::Glifos::Pantalla));
 }
 
 void frmPrincipal::txtNombre_Change()

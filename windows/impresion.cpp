@@ -2,10 +2,11 @@
 #include "platform/guardado.h"
 #include "platform/impresoras.h"
 #include "platform/plataforma.h"
+#include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
-#include "windows/exportar.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
+#include "windows/pagina.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -57,7 +58,7 @@ constexpr auto TiempoDeEspera = std::chrono::seconds(5);
 ProveedorImpresora proveedor;
 
 // One page with the sheet on a printer of the caller's; false when it refused it.
-bool ImprimirEn(QPrinter& impresora, const HojaImpresa& hoja, qint16 left, qint16 top)
+bool ImprimirEn(QPrinter& impresora, const modLamina::Lamina& hoja, qint16 left, qint16 top)
 {
     impresora.setFullPage(true);  // margins count from the paper's edge, not the printable area
     PrepararPagina(impresora);
@@ -116,7 +117,7 @@ std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(c
 }
 
 // Saves the page as a PDF file; the error message when it could not be saved whole.
-void GuardarPdfEn(QWidget* padre, const QString& archivo, const HojaImpresa& hoja, qint16 left, qint16 top)
+void GuardarPdfEn(QWidget* padre, const QString& archivo, const modLamina::Lamina& hoja, qint16 left, qint16 top)
 {
     const QByteArray pdf = PaginaPdf(hoja, left, top);
     if (pdf.isEmpty() || !modPlataforma::GuardarArchivo(archivo, pdf))
@@ -124,7 +125,7 @@ void GuardarPdfEn(QWidget* padre, const QString& archivo, const HojaImpresa& hoj
 }
 
 // With no printer installed the user can still keep the page, as a PDF file.
-void GuardarComoPdf(QWidget* ventana, const HojaImpresa& hoja, qint16 left, qint16 top)
+void GuardarComoPdf(QWidget* ventana, const modLamina::Lamina& hoja, qint16 left, qint16 top)
 {
     QPointer<QWidget> padre(ventana);
     if (!Pregunta(padre, QStringLiteral("Tirobel"), strTextoSinImpresora))
@@ -168,7 +169,7 @@ void AvisarFallo(QWidget* padre, Respuesta respuesta)
 }
 
 // The page on the system's printer: its default one, or the one the user picks.
-void ImprimirEnElSistema(QWidget* ventana, const HojaImpresa& hoja, qint16 left, qint16 top)
+void ImprimirEnElSistema(QWidget* ventana, const modLamina::Lamina& hoja, qint16 left, qint16 top)
 {
     const QPointer<QWidget> padre(ventana);
     const auto impresoras = SinBloquear<modPlataforma::Impresoras>(padre, &modPlataforma::ConsultarImpresoras);
@@ -205,24 +206,17 @@ void ImprimirEnElSistema(QWidget* ventana, const HojaImpresa& hoja, qint16 left,
 
 }  // namespace
 
-HojaImpresa HojaParaImprimir()
-{
-    frmPrincipal* principal = frmPrincipal::Instancia();
-    if (!principal)
-        return HojaImpresa();
-    // The persistent picture already holds everything drawn: it is the canvas refreshed.
-    std::optional<modExportar::HojaDibujada> dibujada = modExportar::HojaActual();
-    if (dibujada)
-        return HojaImpresa(dibujada->imagen, std::move(dibujada->lamina));
-    return HojaImpresa(principal->picDondeDibujar->Image());
-}
-
 void ImprimirImagen(qint16 left, qint16 top)
 {
     frmPrincipal* principal = frmPrincipal::Instancia();
-    if (!principal)
+    const modKatakana::HojaDibujada* enVista = modKatakana::HojaEnVista();
+    if (!principal || !enVista) {
+        Pitido();
         return;
-    const HojaImpresa hoja = HojaParaImprimir();
+    }
+    // A copy: the print system's questions let events through, and a new drawing may
+    // take the record away meanwhile.
+    const modLamina::Lamina hoja = enVista->lamina;
     QWidget* ventana = frmImprimir::Instancia() ? static_cast<QWidget*>(frmImprimir::Instancia()) : principal;
     if (!proveedor) {
         ImprimirEnElSistema(ventana, hoja, left, top);

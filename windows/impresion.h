@@ -1,9 +1,7 @@
 #pragma once
-// Printing the sheet: its page handed to the print system (its default printer, or the
-// one the user picks in the system's print dialog), or, with no printer at all, saved
-// as a PDF file the user names.
-#include "windows/pagina.h"
-
+// Printing the sheet in view: its page handed to the print system (its default printer,
+// or the one the user picks in the system's print dialog), or, with no printer at all,
+// saved as a PDF file the user names.
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -11,13 +9,10 @@
 
 namespace modVarios {
 
-// The sheet of the main window as printing takes it.
-HojaImpresa HojaParaImprimir();
-
-// Prints the sheet of the main window at its natural size with its top-left corner at
-// (left cm, top cm) from the paper's edge, one page, and ends the job. The print system
-// is asked on another thread with a time limit, while the window keeps answering; with
-// no default printer the user picks one in the system's print dialog.
+// Prints the sheet in view at its natural size with its top-left corner at
+// (left cm, top cm) from the paper's edge, one page, and ends the job; with no sheet in
+// view there is nothing to print, and it only beeps. The print system is asked on
+// another thread with a time limit, while the window keeps answering.
 void ImprimirImagen(qint16 left, qint16 top);
 
 // Where the page goes. The program asks the print system; tests hand in a printer of

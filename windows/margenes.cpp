@@ -14,6 +14,9 @@ constexpr double TwipsPorMilimetro = TwipsPorPulgada / 25.4;
 
 bool EsCifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
+float AnchoDe(const modLamina::Lamina* lamina) { return lamina ? static_cast<float>(lamina->Ancho()) : 0.f; }
+float AltoDe(const modLamina::Lamina* lamina) { return lamina ? static_cast<float>(lamina->Alto()) : 0.f; }
+
 }  // namespace
 
 float EnMilimetros(float twips) { return static_cast<float>(twips / TwipsPorMilimetro); }
@@ -30,6 +33,20 @@ qint16 CalcularMargen(qint16 imagen, qint16 papel)
     // cannot overflow, and its twentieth always fits in 16 bits again.
     const qint32 resta = qint32(papel) - qint32(imagen);
     return static_cast<qint16>(-std::floor(-(resta / 2.0 / 10.0)));
+}
+
+Margenes MargenesCentrados(const modLamina::Lamina* lamina)
+{
+    return {CalcularMargen(MilimetrosEnteros(AnchoDe(lamina)), AnchoPapel),
+            CalcularMargen(MilimetrosEnteros(AltoDe(lamina)), AltoPapel)};
+}
+
+bool CabeEnLaPagina(const modLamina::Lamina* lamina, double left, double top)
+{
+    const float w = EnMilimetros(AnchoDe(lamina));
+    const float h = EnMilimetros(AltoDe(lamina));
+    return left >= 0 && top >= 0 && static_cast<float>(AnchoPapel - w) >= static_cast<float>(left * 10)
+           && static_cast<float>(AltoPapel - h) >= static_cast<float>(top * 10);
 }
 
 void FiltrarCifra(qint16& codigo)

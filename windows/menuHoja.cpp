@@ -25,7 +25,7 @@ MenuHoja::MenuHoja(frmPrincipal* ventana) : QObject(ventana), v(ventana)
 
 void MenuHoja::Actualizar()
 {
-    const bool hoja = modExportar::HojaActual().has_value();
+    const bool hoja = modExportar::HojaActual() != nullptr;
     for (QAction* a : {accTexto, accRomaji, accGuardar})
         a->setEnabled(hoja);
 }

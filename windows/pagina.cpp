@@ -17,48 +17,38 @@ void PrepararPagina(QPagedPaintDevice& dispositivo)
     dispositivo.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void PintarPagina(QPainter& p, const HojaImpresa& hoja, double left, double top)
+void PintarPagina(QPainter& p, const modLamina::Lamina& lamina, double left, double top)
 {
+    if (lamina.Pixeles().isEmpty())
+        return;
     // Device units per centimetre, and per screen pixel of the sheet.
     const QPaintDevice* d = p.device();
     const double porCmX = d->logicalDpiX() / 2.54;
     const double porCmY = d->logicalDpiY() / 2.54;
     const double porPixelX = d->logicalDpiX() / double(PixelesPorPulgada);
     const double porPixelY = d->logicalDpiY() / double(PixelesPorPulgada);
-    const QSizeF natural = hoja.lamina ? QSizeF(hoja.lamina->Pixeles()) : hoja.imagen.deviceIndependentSize();
-    PintarHoja(p, hoja, QRectF(left * porCmX, top * porCmY, natural.width() * porPixelX, natural.height() * porPixelY));
-}
-
-void PintarHoja(QPainter& p, const HojaImpresa& hoja, const QRectF& destino)
-{
     p.save();
-    if (hoja.lamina && !hoja.lamina->Pixeles().isEmpty()) {
-        // Drawn again at the device's own resolution: the glyphs as shapes, sharp on any
-        // printer, and the subtitles as text.
-        p.translate(destino.topLeft());
-        p.scale(destino.width() / hoja.lamina->Pixeles().width(), destino.height() / hoja.lamina->Pixeles().height());
-        hoja.lamina->Pintar(p, modLamina::Glifos::Contornos);
-    } else if (!hoja.imagen.isNull()) {
-        // Else the PDF engine stores a picture of many colours as JPEG.
-        p.setRenderHint(QPainter::LosslessImageRendering);
-        p.drawImage(destino, hoja.imagen);
-    }
+    // Drawn again at the device's own resolution: the glyphs as shapes, sharp on any
+    // printer, and the subtitles as text.
+    p.translate(left * porCmX, top * porCmY);
+    p.scale(porPixelX, porPixelY);
+    lamina.Pintar(p, modLamina::Glifos::Contornos);
     p.restore();
 }
 
-QByteArray PaginaPdf(const HojaImpresa& hoja, double left, double top)
+QByteArray PaginaPdf(const modLamina::Lamina& lamina, double left, double top, const QString& titulo)
 {
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&memoria);
         pdf.setCreator(QStringLiteral("Tirobel"));
-        pdf.setTitle(QStringLiteral("Tirobel"));
+        pdf.setTitle(titulo);
         PrepararPagina(pdf);
         QPainter p;
         if (!p.begin(&pdf))
             return QByteArray();
-        PintarPagina(p, hoja, left, top);
+        PintarPagina(p, lamina, left, top);
         if (!p.end())
             return QByteArray();
     }

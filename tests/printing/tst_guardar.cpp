@@ -4,11 +4,13 @@
 // The small file system is a tmpfs mounted by the test in a mount namespace of its own,
 // so that nothing stays mounted whatever happens to the test.
 #include "platform/guardado.h"
+#include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
 #include "windows/impresion.h"
+#include "windows/pagina.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,7 +167,7 @@ private slots:
         quedan.sort();
 
         TranscribirEn(f, nombre);
-        const qint64 tamano = PaginaPdf(HojaParaImprimir(), 9, 14).size();
+        const qint64 tamano = PaginaPdf(modKatakana::HojaEnVista()->lamina, 9, 14).size();
         if (libres >= 0)
             QCOMPARE(tamano > libres, !guarda);
         QStringList textos;

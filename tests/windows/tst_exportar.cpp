@@ -489,7 +489,7 @@ private slots:
         if (!subtitulos)
             f->chkSubtítulos->click();
         const QImage lienzo = f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32);
-        const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
+        const modKatakana::HojaDibujada* hoja = modExportar::HojaActual();
         QVERIFY(hoja);
         const qsizetype glifos = hoja->lamina.Glifos().size();
 
@@ -552,7 +552,7 @@ private slots:
         QTemporaryDir imagenes;
         QCOMPARE(ImagenesPdf(ruta, imagenes.path()).size(), 0);
         QString silabas;
-        const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
+        const modKatakana::HojaDibujada* hoja = modExportar::HojaActual();
         QVERIFY(hoja);
         if (subtitulos)
             for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos())
@@ -600,7 +600,7 @@ private slots:
         // the fine glyphs from the stored ones.
         QCOMPARE(escala, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         QCOMPARE(escala, f->picDondeDibujar->devicePixelRatioF());
-        const std::optional<modExportar::HojaDibujada> hoja = modExportar::HojaActual();
+        const modKatakana::HojaDibujada* hoja = modExportar::HojaActual();
         QVERIFY(hoja);
         QCOMPARE(lienzo.size(), (QSizeF(hoja->lamina.Pixeles()) * escala).toSize());
         for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos()) {

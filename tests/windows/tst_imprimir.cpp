@@ -14,6 +14,7 @@
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
 #include "windows/margenes.h"
+#include "windows/pagina.h"
 
 #include <QFileDialog>
 #include <QPainter>

@@ -6,21 +6,24 @@
 // it was and as it is now, rendered by poppler's pdftoppm at 600 dpi). Each window gets a
 // plain title bar with its caption, as a desktop shows it.
 #include "resources/recursos.h"
+#include "sheet/modKatakana.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
-#include "windows/impresion.h"
 #include "windows/margenes.h"
+#include "windows/pagina.h"
 #include "windows/reglas.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -142,21 +145,40 @@ QImage Recorte(const QByteArray& pdf, int ppp, const QRectF& mm)
     return QImage(dir.filePath(QStringLiteral("recorte.png")));
 }
 
+// The page as printing made it before it drew the sheet again: the canvas's 96-dpi
+// picture placed at its natural size.
+QByteArray PaginaDeLaImagen(const QImage& imagen, qint16 izquierdo, qint16 superior)
+{
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&memoria);
+        modVarios::PrepararPagina(pdf);
+        QPainter p(&pdf);
+        p.setRenderHint(QPainter::LosslessImageRendering);
+        const double porCm = pdf.logicalDpiX() / 2.54;
+        const double porPixel = pdf.logicalDpiX() / 96.0;
+        p.drawImage(QRectF(izquierdo * porCm, superior * porCm, imagen.width() * porPixel, imagen.height() * porPixel),
+                    imagen);
+    }
+    return memoria.data();
+}
+
 // The first glyphs of the printed page of the sheet in view, at 600 dpi: on the left as
 // printing painted the 96-dpi picture of the canvas, on the right as it paints the sheet
 // now, at the paper's resolution.
 QImage Calidad(frmPrincipal& principal)
 {
-    const qint16 izquierdo = modVarios::CalcularMargen(modVarios::MilimetrosEnteros(principal.picDondeDibujar->Width()),
-                                                       modVarios::AnchoPapel);
-    const qint16 superior = modVarios::CalcularMargen(modVarios::MilimetrosEnteros(principal.picDondeDibujar->Height()),
-                                                      modVarios::AltoPapel);
+    const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+    if (!hoja)
+        return QImage();
+    const modVarios::Margenes centrados = modVarios::MargenesCentrados(&hoja->lamina);
+    const qint16 izquierdo = centrados.izquierdo;
+    const qint16 superior = centrados.superior;
     // ヒュア and their subtitles: 1620 by 1095 twips from the sheet's corner.
     const QRectF zona(izquierdo * 10.0, superior * 10.0, 1620 * 25.4 / 1440, 1095 * 25.4 / 1440);
-    const QImage antes =
-        Recorte(modVarios::PaginaPdf(modVarios::HojaImpresa(principal.picDondeDibujar->Image()), izquierdo, superior),
-                600, zona);
-    const QImage ahora = Recorte(modVarios::PaginaPdf(modVarios::HojaParaImprimir(), izquierdo, superior), 600, zona);
+    const QImage antes = Recorte(PaginaDeLaImagen(principal.picDondeDibujar->Image(), izquierdo, superior), 600, zona);
+    const QImage ahora = Recorte(modVarios::PaginaPdf(hoja->lamina, izquierdo, superior), 600, zona);
     if (antes.isNull() || ahora.isNull())
         return QImage();
     constexpr int rotulo = 28;
