@@ -5,6 +5,13 @@
 // whether the job was taken. The functions block their caller until they are answered,
 // refused, past their time or given up: run them on a thread of their own. They use no
 // Qt object, so an abandoned one may still be running while the program ends.
+//
+// A window that closes, or a program that ends, does not wait for its question: the
+// thread is detached and left to its time limit. libcups's own clean-up at exit (its
+// atexit handlers and thread-key destructors) may then run while such a thread still
+// waits inside it. That thread only touches its own connection and the answer it shares
+// with nobody but its caller, and the process's end stops it at once, so nothing of the
+// program's state is left half-written.
 #include <QByteArray>
 #include <atomic>
 #include <chrono>

@@ -11,10 +11,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPromise>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -70,46 +74,74 @@ bool ImprimirEn(QPrinter& impresora, const modLamina::Lamina& hoja, qint16 left,
     return terminado && impresora.printerState() != QPrinter::Error;
 }
 
+// Ends a wait when its window is hidden, closed or deleted.
+class FinDeEspera : public QObject {
+    Q_OBJECT
+public:
+    FinDeEspera(QWidget* ventana, QEventLoop& bucle) : bucle(bucle)
+    {
+        if (!ventana)
+            return;
+        ventana->installEventFilter(this);
+        connect(ventana, &QObject::destroyed, &bucle, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            bucle.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& bucle;
+};
+
 // Runs `tarea` on a thread of its own while the window goes on handling its events,
-// until it is done or past the time limit. Nothing when the window closed meanwhile or
-// the program is ending: then the task is given up and its answer dropped.
+// until it answers or the time limit is past. Nothing when the window closed meanwhile
+// or the program is ending: then the task is given up and its answer dropped.
 template <class R>
 std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(const modPlataforma::Plazo&)> tarea)
 {
     struct Trabajo {
-        std::atomic<bool> hecho{false}, abandonado{false};
+        std::atomic<bool> abandonado{false};
         modPlataforma::Plazo plazo;
-        R resultado;
+        QPromise<R> promesa;
     };
     // Shared with the thread, which may outlive this call and even the program's windows.
     auto trabajo = std::make_shared<Trabajo>();
     trabajo->plazo = {std::chrono::steady_clock::now() + TiempoDeEspera, &trabajo->abandonado};
     R sinRespuesta;
     sinRespuesta.respuesta = Respuesta::SinRespuesta;
+    auto abierta = [&ventana] { return ventana && ventana->isVisible(); };
+    if (!abierta())
+        return std::nullopt;
+
+    QEventLoop bucle;
+    QFutureWatcher<R> vigia;
+    QObject::connect(&vigia, &QFutureWatcherBase::finished, &bucle, &QEventLoop::quit);
+    trabajo->promesa.start();
+    vigia.setFuture(trabajo->promesa.future());
     try {
         std::thread([trabajo, tarea = std::move(tarea)] {
-            trabajo->resultado = tarea(trabajo->plazo);
-            trabajo->hecho = true;
+            trabajo->promesa.addResult(tarea(trabajo->plazo));
+            trabajo->promesa.finish();
         }).detach();
     } catch (const std::system_error&) {
         return sinRespuesta;  // no thread to be had: as good as no answer
     }
-
-    auto abierta = [&ventana] { return ventana && ventana->isVisible(); };
-    QEventLoop bucle;
-    QTimer reloj;
-    reloj.setInterval(10);
-    QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {
-        if (trabajo->hecho || !abierta() || trabajo->plazo.Vencido())
-            bucle.quit();
-    });
-    reloj.start();
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    limite.start(TiempoDeEspera);
+    const FinDeEspera fin(ventana, bucle);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     bucle.exec();
     QGuiApplication::restoreOverrideCursor();
 
-    if (trabajo->hecho)
-        return trabajo->resultado;
+    if (vigia.future().resultCount() > 0)
+        return vigia.future().result();
     trabajo->abandonado = true;
     if (!abierta() || !trabajo->plazo.Vencido())
         return std::nullopt;
@@ -234,3 +266,5 @@ void ImprimirImagen(qint16 left, qint16 top)
 void EstablecerImpresora(ProveedorImpresora nuevo) { proveedor = std::move(nuevo); }
 
 }  // namespace modVarios
+
+#include "impresion.moc"
