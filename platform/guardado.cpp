@@ -9,18 +9,6 @@ namespace modPlataforma {
 
 namespace {
 
-// The file a name finally stands for, links followed; empty when they loop.
-QString Destino(const QString& archivo)
-{
-    QFileInfo info(archivo);
-    for (int vueltas = 0; info.isSymLink(); ++vueltas) {
-        if (vueltas == 40)
-            return QString();
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
-}
-
 // Writes, then checks that the file holds as many bytes as were written and that they
 // reached the disk (QSaveFile's own sync ignores a failure).
 bool Escribir(QFileDevice& archivo, const Escritor& escribir, bool regular)
@@ -34,22 +22,22 @@ bool Escribir(QFileDevice& archivo, const Escritor& escribir, bool regular)
 
 bool GuardarArchivo(const QString& archivo, const Escritor& escribir)
 {
-    const QString destino = Destino(archivo);
-    if (destino.isEmpty())
-        return false;
-    const QFileInfo info(destino);
+    // What the name stands for, through any links.
+    const QFileInfo info(archivo);
     if (info.isDir())
         return false;
     if (info.exists() && !info.isFile()) {
         // A device cannot be replaced by a renamed file: it is written as it is.
-        QFile directo(destino);
+        QFile directo(archivo);
         if (!directo.open(QIODevice::WriteOnly))
             return false;
         const bool escrito = Escribir(directo, escribir, false);
         directo.close();
         return escrito && directo.error() == QFileDevice::NoError;
     }
-    QSaveFile temporal(destino);
+    // QSaveFile follows links itself: the file a link stands for is replaced, and the
+    // link stays.
+    QSaveFile temporal(archivo);
     // Never straight onto the file: that is what would cut it short on a full disk.
     temporal.setDirectWriteFallback(false);
     if (!temporal.open(QIODevice::WriteOnly))

@@ -248,6 +248,49 @@ private slots:
                      ? QStringList()
                      : QStringList{QStringLiteral("documento")});
     }
+
+    // A name that is a link: the file it finally stands for is written, the links stay.
+    void enlaces_data()
+    {
+        QTest::addColumn<QStringList>("enlaces");  // "name>target", made in order
+        QTest::addColumn<QString>("escrito");      // the file that then holds the document; empty: none
+        QTest::addColumn<QStringList>("quedan");   // what the folder holds afterwards, links as "name>target"
+        QTest::newRow("link to a file") << QStringList{"hoja.png>real.png"} << "real.png"
+                                        << QStringList{"hoja.png>real.png", "real.png"};
+        QTest::newRow("link to a link") << QStringList{"medio.png>real.png", "hoja.png>medio.png"} << "real.png"
+                                        << QStringList{"hoja.png>medio.png", "medio.png>real.png", "real.png"};
+        QTest::newRow("dangling link") << QStringList{"hoja.png>nueva.png"} << "nueva.png"
+                                       << QStringList{"hoja.png>nueva.png", "nueva.png"};
+        QTest::newRow("dangling link into a missing folder")
+            << QStringList{"hoja.png>falta/nueva.png"} << "" << QStringList{"hoja.png>falta/nueva.png"};
+        // The loop leads nowhere: the name itself takes the document, as a plain file.
+        QTest::newRow("looping link") << QStringList{"a.png>hoja.png", "hoja.png>a.png"} << "hoja.png"
+                                      << QStringList{"a.png>hoja.png", "hoja.png"};
+    }
+
+    void enlaces()
+    {
+        QFETCH(QStringList, enlaces);
+        QFETCH(QString, escrito);
+        QFETCH(QStringList, quedan);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        const QByteArray viejo("lo que habia");
+        QVERIFY(Escribir(d.filePath(QStringLiteral("real.png")), viejo));
+        if (!quedan.contains(QStringLiteral("real.png")))
+            QVERIFY(QFile::remove(d.filePath(QStringLiteral("real.png"))));
+        for (const QString& e : std::as_const(enlaces))
+            QVERIFY(QFile::link(e.section(u'>', 1), d.filePath(e.section(u'>', 0, 0))));
+        const QByteArray nuevo("el documento nuevo");
+        QCOMPARE(modPlataforma::GuardarArchivo(d.filePath(QStringLiteral("hoja.png")), nuevo), !escrito.isEmpty());
+        if (!escrito.isEmpty())
+            QCOMPARE(Leer(d.filePath(escrito)), nuevo);
+        QStringList hay;
+        for (const QFileInfo& i : d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
+            hay << (i.isSymLink() ? i.fileName() + u'>' + QFile(i.filePath()).symLinkTarget().remove(d.path() + u'/')
+                                  : i.fileName());
+        QCOMPARE(hay, quedan);
+    }
 };
 
 QTEST_MAIN(PruebaGuardar)
