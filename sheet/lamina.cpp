@@ -15,6 +15,16 @@ namespace modLamina {
 QFont FuenteSubtitulos() { return Fuente(QStringLiteral("Times New Roman"), 14.25); }
 QColor ColorSubtitulos() { return Color(0x008E008E); }
 
+QFont FuenteKatakana()
+{
+    QFont f;
+    // Any of them has the katakana; the stroke-order font is the one the package brings.
+    f.setFamilies({QStringLiteral("KanjiStrokeOrders"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
+                   QStringLiteral("VL Gothic")});
+    f.setPixelSize(40);
+    return f;
+}
+
 Lamina Lamina::Prever(const QString& silabas, bool subtitulos)
 {
     // The steps of the sheet drawing, with its integer widths: the top of a line is a
@@ -78,36 +88,65 @@ std::optional<Lamina> Lamina::Disponer(const QString& silabas, bool subtitulos)
 
 QSize Lamina::Pixeles() const { return QSize(APixeles(ancho), APixeles(alto)); }
 
+namespace {
+
+// A glyph's outline, filled, over its kana as text that cannot be seen: over the glyph's
+// box and as wide as its advance, so that a word reads as one, a reader of the file
+// finds it, selects it and copies it, as in a scanned document.
+void PintarContorno(QPainter& p, const GlifoColocado& g, QPointF esquina, const QFont& letraKana)
+{
+    const modKatakana::Contorno contorno = modKatakana::CargarContorno(g.silaba);
+    const QString kana = modKatakana::KatakanaDe(g.silaba);
+    const QFontMetricsF medidasKana(letraKana);
+    p.save();
+    p.translate(esquina);
+    p.scale(g.avance / double(TwipsPorPixel) / medidasKana.horizontalAdvance(kana),
+            contorno.tamano.height() / medidasKana.height());
+    p.setFont(letraKana);
+    p.setPen(Qt::transparent);
+    p.drawText(QPointF(0, medidasKana.ascent()), kana);
+    p.restore();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(contorno.trazo.translated(esquina), Qt::black);
+}
+
+void PintarGlifo(QPainter& p, const GlifoColocado& g, modLamina::Glifos fuente, const QFont& letraKana)
+{
+    const QPointF esquina(g.x / double(TwipsPorPixel), g.y / double(TwipsPorPixel));
+    switch (fuente) {
+    case modLamina::Glifos::Dibujos:
+        p.drawImage(esquina, modKatakana::CargarGlifo(g.silaba));
+        break;
+    case modLamina::Glifos::Pantalla:
+        // As the canvas paints it: the glyph's box replaced, white ground included.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(esquina, modKatakana::CargarGlifoNitido(g.silaba, p.device()->devicePixelRatioF()));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    case modLamina::Glifos::Grandes: {
+        const QImage grande = modKatakana::CargarGlifoGrande(g.silaba);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(esquina, QSizeF(grande.size()) / modKatakana::EscalaGlifoGrande), grande);
+        break;
+    }
+    case modLamina::Glifos::Contornos:
+        PintarContorno(p, g, esquina, letraKana);
+        break;
+    }
+}
+
+}  // namespace
+
 void Lamina::Pintar(QPainter& p, modLamina::Glifos fuente) const
 {
     p.save();
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(Pixeles())), Qt::white);
     const QFont letra = FuenteSubtitulos();
     const QFontMetricsF medidas(letra);
+    const QFont letraKana = FuenteKatakana();
     p.setFont(letra);
     for (const GlifoColocado& g : glifos) {
-        const QPointF esquina(g.x / double(TwipsPorPixel), g.y / double(TwipsPorPixel));
-        switch (fuente) {
-        case modLamina::Glifos::Dibujos:
-            p.drawImage(esquina, modKatakana::CargarGlifo(g.silaba));
-            break;
-        case modLamina::Glifos::Pantalla:
-            // As the canvas paints it: the glyph's box replaced, white ground included.
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(esquina, modKatakana::CargarGlifoNitido(g.silaba, p.device()->devicePixelRatioF()));
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            break;
-        case modLamina::Glifos::Grandes: {
-            const QImage grande = modKatakana::CargarGlifoGrande(g.silaba);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRectF(esquina, QSizeF(grande.size()) / modKatakana::EscalaGlifoGrande), grande);
-            break;
-        }
-        case modLamina::Glifos::Contornos:
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillPath(modKatakana::CargarContorno(g.silaba).trazo.translated(esquina), Qt::black);
-            break;
-        }
+        PintarGlifo(p, g, fuente, letraKana);
         if (subtitulos) {
             // Centred as the canvas writes it: half the text's width and height back from
             // the centre, then down to the baseline.

@@ -23,7 +23,8 @@ enum class Glifos {
     Pantalla,   // what the canvas paints at the painter's scale: the pictures, or on a
                 // dense screen the glyphs at its resolution
     Grandes,    // the pictures at four times the size, scaled to the device
-    Contornos,  // the outlines, filled as shapes: vector output, any resolution
+    Contornos,  // the outlines, filled as shapes: vector output, any resolution, with
+                // each glyph's kana under it as text that is not seen (to find and copy)
 };
 
 // One glyph, in twips: the top-left corner of its box, its advance, its line, and the
@@ -81,5 +82,7 @@ private:
 // &H008E008E&.
 QFont FuenteSubtitulos();
 QColor ColorSubtitulos();
+// A font with the katakana, for text that stands for the glyphs.
+QFont FuenteKatakana();
 
 }  // namespace modLamina

@@ -76,7 +76,7 @@ QString CarpetaInicial()
     return QFileInfo(imagenes).isDir() ? imagenes : QDir::homePath();
 }
 
-QByteArray Png(const QImage& imagen, int ppp)
+QByteArray Png(const QImage& imagen, double ppp)
 {
     QImage conResolucion = imagen.convertToFormat(QImage::Format_RGB32);
     conResolucion.setDevicePixelRatio(1);
@@ -109,10 +109,11 @@ QByteArray Svg(const modLamina::Lamina& lamina)
 }
 
 // The page that the print window opened on this sheet prints: both margins centred.
-QByteArray Pdf(const modLamina::Lamina& lamina)
+QByteArray Pdf(const modKatakana::HojaDibujada& hoja)
 {
-    const modVarios::Margenes centrados = modVarios::MargenesCentrados(&lamina);
-    return modVarios::PaginaPdf(lamina, centrados.izquierdo, centrados.superior);
+    const modVarios::Margenes centrados = modVarios::MargenesCentrados(&hoja.lamina);
+    return modVarios::PaginaPdf(hoja.lamina, centrados.izquierdo, centrados.superior,
+                                modVarios::DatosDeLaHoja(hoja.nombre, hoja.lamina));
 }
 
 // A name for the file from the name on the sheet.
@@ -138,18 +139,19 @@ const modKatakana::HojaDibujada* HojaActual()
     return hoja && !hoja->lamina.Glifos().isEmpty() ? hoja : nullptr;
 }
 
-QByteArray Generar(const modKatakana::HojaDibujada& hoja, Formato formato)
+QByteArray Generar(const modKatakana::HojaDibujada& hoja, Formato formato, qreal escala)
 {
     switch (formato) {
     case Formato::Png:
-        // The sheet at its own size, from the same pictures as the canvas.
-        return Png(hoja.lamina.Imagen(1, modLamina::Glifos::Dibujos), PixelesPorPulgada);
+        // What COPIAR AL PORTAPAPELES copies: the sheet at the screen's pixels, which
+        // say how many of them make an inch, so that it prints at the sheet's own size.
+        return Png(hoja.lamina.Imagen(escala, modLamina::Glifos::Pantalla), PixelesPorPulgada * escala);
     case Formato::PngImpresion:
         return Png(hoja.lamina.Imagen(EscalaImpresion, modLamina::Glifos::Grandes), PppImpresion);
     case Formato::Svg:
         return Svg(hoja.lamina);
     case Formato::Pdf:
-        return Pdf(hoja.lamina);
+        return Pdf(hoja);
     }
     return QByteArray();
 }
@@ -193,7 +195,14 @@ void GuardarImagen(QWidget* padre)
     const QString archivo = dialogo.selectedFiles().constFirst();
     carpetaUltima = QFileInfo(archivo).absolutePath();
     const TipoArchivo& tipo = TipoDeArchivo(archivo, TipoDeFiltro(dialogo.selectedNameFilter()));
-    const QByteArray bytes = Generar(hoja, tipo.formato);
+    if (tipo.formato == Formato::Pdf) {
+        // The page IMPRIMIR would print: asked first, as IMPRIMIR asks, when it may not fit.
+        const modVarios::Margenes centrados = modVarios::MargenesCentrados(&hoja.lamina);
+        if (!modVarios::CabeEnLaPagina(&hoja.lamina, centrados.izquierdo, centrados.superior)
+            && !Pregunta(vivo, QStringLiteral("Tirobel"), modVarios::strTextoNoCabe))
+            return;
+    }
+    const QByteArray bytes = Generar(hoja, tipo.formato, vivo ? vivo->devicePixelRatioF() : 1);
     if (bytes.isEmpty() || !modPlataforma::GuardarArchivo(archivo, bytes))
         Aviso(vivo, strTituloErrorGuardar, TextoErrorGuardar(archivo));
 }

@@ -15,7 +15,7 @@ namespace modExportar {
 const modKatakana::HojaDibujada* HojaActual();
 
 enum class Formato {
-    Png,           // the canvas's picture, at its natural size
+    Png,           // the sheet as on screen: the clipboard's picture
     PngImpresion,  // the same layout at four times the pixels
     Svg,           // glyphs as outlines, subtitles as text
     Pdf,           // the A4 page that printing gives, the sheet centred
@@ -24,9 +24,9 @@ enum class Formato {
 constexpr int EscalaImpresion = 4;
 constexpr int PppImpresion = EscalaImpresion * modPlataforma::PixelesPorPulgada;
 
-// The bytes of the file. Files are written with modPlataforma::GuardarArchivo: whole,
-// or not at all.
-QByteArray Generar(const modKatakana::HojaDibujada& hoja, Formato formato);
+// The bytes of the file, for a screen of `escala` device pixels to a pixel. Files are
+// written with modPlataforma::GuardarArchivo: whole, or not at all.
+QByteArray Generar(const modKatakana::HojaDibujada& hoja, Formato formato, qreal escala = 1);
 
 // The commands of the sheet's context menu; each does nothing without a sheet.
 void CopiarTexto();                  // the katakana, words separated by ・

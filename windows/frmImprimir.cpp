@@ -21,10 +21,6 @@ constexpr quint32 ColorFondoCaja = 0x00F0F0FF;
 constexpr quint32 ColorMargen = 0x00009900;
 constexpr quint32 ColorAsterisco = 0x000000FF;
 
-const QString strTextoNoCabe = QStringLiteral(
-    "El nombre es excesivamente largo o los márgenes superior e izquierdo tienen valores muy altos; por lo que es "
-    "probable que no se imprima correctamente en la hoja. ¿Continuar?");
-
 Etiqueta* Rotulo(QWidget* padre, float l, float t, float w, float h, quint32 color, bool negrita, const QString& texto)
 {
     auto* lbl = new Etiqueta(padre);
@@ -193,7 +189,7 @@ void frmImprimir::Imprimir()
     const double T = modVarios::LeerNumero(txtTop->text());
     QPointer<frmImprimir> vivo(this);
     if (!modVarios::CabeEnLaPagina(LaminaEnVista(), L, T)) {
-        const bool seguir = Pregunta(this, QStringLiteral("Tirobel"), strTextoNoCabe);
+        const bool seguir = Pregunta(this, QStringLiteral("Tirobel"), modVarios::strTextoNoCabe);
         if (!vivo)
             return;
         if (!seguir) {

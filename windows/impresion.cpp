@@ -149,15 +149,16 @@ std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(c
 }
 
 // Saves the page as a PDF file; the error message when it could not be saved whole.
-void GuardarPdfEn(QWidget* padre, const QString& archivo, const modLamina::Lamina& hoja, qint16 left, qint16 top)
+void GuardarPdfEn(QWidget* padre, const QString& archivo, const modKatakana::HojaDibujada& hoja, qint16 left,
+                  qint16 top)
 {
-    const QByteArray pdf = PaginaPdf(hoja, left, top);
+    const QByteArray pdf = PaginaPdf(hoja.lamina, left, top, DatosDeLaHoja(hoja.nombre, hoja.lamina));
     if (pdf.isEmpty() || !modPlataforma::GuardarArchivo(archivo, pdf))
         Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));
 }
 
 // With no printer installed the user can still keep the page, as a PDF file.
-void GuardarComoPdf(QWidget* ventana, const modLamina::Lamina& hoja, qint16 left, qint16 top)
+void GuardarComoPdf(QWidget* ventana, const modKatakana::HojaDibujada& hoja, qint16 left, qint16 top)
 {
     QPointer<QWidget> padre(ventana);
     if (!Pregunta(padre, QStringLiteral("Tirobel"), strTextoSinImpresora))
@@ -201,7 +202,7 @@ void AvisarFallo(QWidget* padre, Respuesta respuesta)
 }
 
 // The page on the system's printer: its default one, or the one the user picks.
-void ImprimirEnElSistema(QWidget* ventana, const modLamina::Lamina& hoja, qint16 left, qint16 top)
+void ImprimirEnElSistema(QWidget* ventana, const modKatakana::HojaDibujada& hoja, qint16 left, qint16 top)
 {
     const QPointer<QWidget> padre(ventana);
     const auto impresoras = SinBloquear<modPlataforma::Impresoras>(padre, &modPlataforma::ConsultarImpresoras);
@@ -228,7 +229,7 @@ void ImprimirEnElSistema(QWidget* ventana, const modLamina::Lamina& hoja, qint16
             return;
         }
     }
-    const QByteArray pdf = PaginaPdf(hoja, left, top);
+    const QByteArray pdf = PaginaPdf(hoja.lamina, left, top);
     const auto entrega = SinBloquear<modPlataforma::Entrega>(padre, [eleccion, pdf](const modPlataforma::Plazo& p) {
         return modPlataforma::EntregarTrabajo(eleccion.cola, pdf, "Tirobel", eleccion.copias, p);
     });
@@ -248,7 +249,7 @@ void ImprimirImagen(qint16 left, qint16 top)
     }
     // A copy: the print system's questions let events through, and a new drawing may
     // take the record away meanwhile.
-    const modLamina::Lamina hoja = enVista->lamina;
+    const modKatakana::HojaDibujada hoja = *enVista;
     QWidget* ventana = frmImprimir::Instancia() ? static_cast<QWidget*>(frmImprimir::Instancia()) : principal;
     if (!proveedor) {
         ImprimirEnElSistema(ventana, hoja, left, top);
@@ -259,7 +260,7 @@ void ImprimirImagen(qint16 left, qint16 top)
         GuardarComoPdf(ventana, hoja, left, top);
         return;
     }
-    if (!ImprimirEn(*impresora, hoja, left, top))
+    if (!ImprimirEn(*impresora, hoja.lamina, left, top))
         Aviso(ventana, strTituloErrorImpresion, strTextoErrorImpresora);
 }
 

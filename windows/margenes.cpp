@@ -8,6 +8,10 @@ using namespace modPlataforma;
 
 namespace modVarios {
 
+const QString strTextoNoCabe = QStringLiteral(
+    "El nombre es excesivamente largo o los márgenes superior e izquierdo tienen valores muy altos; por lo que es "
+    "probable que no se imprima correctamente en la hoja. ¿Continuar?");
+
 namespace {
 
 constexpr double TwipsPorMilimetro = TwipsPorPulgada / 25.4;

@@ -34,6 +34,9 @@ Margenes MargenesCentrados(const modLamina::Lamina* lamina);
 // (compared in single precision). A missing sheet is an empty one.
 bool CabeEnLaPagina(const modLamina::Lamina* lamina, double left, double top);
 
+// The question asked before printing a sheet that may not fit the page.
+extern const QString strTextoNoCabe;
+
 // Only digits and backspace reach a margin box; any other key is dropped (0) with a beep.
 void FiltrarCifra(qint16& codigo);
 

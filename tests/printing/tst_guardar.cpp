@@ -167,7 +167,9 @@ private slots:
         quedan.sort();
 
         TranscribirEn(f, nombre);
-        const qint64 tamano = PaginaPdf(modKatakana::HojaEnVista()->lamina, 9, 14).size();
+        const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+        QVERIFY(hoja);
+        const qint64 tamano = PaginaPdf(hoja->lamina, 9, 14, DatosDeLaHoja(hoja->nombre, hoja->lamina)).size();
         if (libres >= 0)
             QCOMPARE(tamano > libres, !guarda);
         QStringList textos;

@@ -50,10 +50,12 @@ QImage Blanca(QSize tamano)
     return blanca;
 }
 
-// The elements of an SVG document by name, and the texts of its <text> elements.
+// The elements of an SVG document by name, and the texts of its <text> elements: those
+// it shows, and those it holds unseen (fill-opacity 0) for a viewer's search.
 struct Svg {
     QMap<QString, int> elementos;
     QStringList textos;
+    QStringList ocultos;
 };
 
 Svg LeerSvg(const QByteArray& bytes)
@@ -64,8 +66,11 @@ Svg LeerSvg(const QByteArray& bytes)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         ++svg.elementos[xml.name().toString()];
-        if (xml.name() == QLatin1String("text"))
-            svg.textos << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        if (xml.name() == QLatin1String("text")) {
+            const bool oculto = xml.attributes().value(QLatin1String("fill-opacity")) == QLatin1String("0");
+            (oculto ? svg.ocultos : svg.textos)
+                << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
     }
     if (xml.hasError())
         svg.elementos[QStringLiteral("error: ") + xml.errorString()] = 1;
@@ -479,8 +484,9 @@ private slots:
 
     void svg_data() { png_data(); }
 
-    // The glyphs as paths, the subtitles as text, no picture inside; drawn at its own size
-    // it is the canvas but for the shades of anti-aliasing.
+    // The glyphs as paths with their kana as unseen text, the subtitles as text, no
+    // picture inside; drawn at its own size it is the canvas but for the shades of
+    // anti-aliasing.
     void svg()
     {
         QFETCH(QString, nombre);
@@ -503,10 +509,14 @@ private slots:
         QCOMPARE(svg.elementos.value(QStringLiteral("image")), 0);
         QVERIFY(!bytes.contains("data:image"));
         QStringList silabas;
-        if (subtitulos)
-            for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos())
+        QStringList kana;
+        for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos()) {
+            if (subtitulos)
                 silabas << g.silaba;
+            kana << modKatakana::KatakanaDe(g.silaba);
+        }
         QCOMPARE(svg.textos, silabas);
+        QCOMPARE(svg.ocultos, kana);
 
         QSvgRenderer lector(bytes);
         QVERIFY(lector.isValid());
@@ -530,7 +540,8 @@ private slots:
 
     // The page that printing gives with both margins centred, the same to the dot: A4, the
     // sheet at its natural size where the margins put it (within half a millimetre), its
-    // glyphs as outlines with no picture in it, its subtitles as text.
+    // glyphs as outlines with no picture in it over their kana as unseen text, its
+    // subtitles as text; the name, its katakana and romaji in its title and subject.
     void pdf()
     {
         QFETCH(QString, nombre);
@@ -551,13 +562,29 @@ private slots:
         QVERIFY2(info.contains(a4), qPrintable(info));
         QTemporaryDir imagenes;
         QCOMPARE(ImagenesPdf(ruta, imagenes.path()).size(), 0);
-        QString silabas;
         const modKatakana::HojaDibujada* hoja = modExportar::HojaActual();
         QVERIFY(hoja);
-        if (subtitulos)
-            for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos())
-                silabas += g.silaba;
-        QCOMPARE(Ejecutar("pdftotext", {ruta, "-"}).simplified().remove(u' '), silabas);
+        // A reader finds each line's katakana, then its subtitles.
+        QString texto;
+        for (int linea = 0; linea < hoja->lamina.Lineas(); ++linea) {
+            QString kana;
+            QString silabas;
+            for (const modLamina::GlifoColocado& g : hoja->lamina.Glifos()) {
+                if (g.linea != linea)
+                    continue;
+                kana += modKatakana::KatakanaDe(g.silaba);
+                silabas += u' ' + g.silaba;
+            }
+            texto += u' ' + kana + (subtitulos ? silabas : QString());
+        }
+        QCOMPARE(Ejecutar("pdftotext", {ruta, "-"}).simplified(), texto.simplified());
+        const QString katakana = modKatakana::TextoKatakana(hoja->lamina.Silabas());
+        const QString romaji = modKatakana::TextoRomaji(hoja->lamina.Silabas());
+        for (const QString& campo : {QStringLiteral("Title"), QStringLiteral("Subject")}) {
+            const QString linea = (u'\n' + info).section(u'\n' + campo + u':', 1).section(u'\n', 0, 0);
+            for (const QString& parte : {nombre, katakana, romaji})
+                QVERIFY2(linea.contains(parte), qPrintable(campo + u':' + linea));
+        }
 
         constexpr int ppp = 300;
         const QImage pagina = PaginaPdfEnGris(ruta, ppp, imagenes.path());
@@ -587,10 +614,39 @@ private slots:
         QVERIFY(paginaImpresa == pagina);
     }
 
+    void pdfQueNoCabe_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("respuesta");
+        QTest::newRow("answered yes: saved") << QMessageBox::Yes;
+        QTest::newRow("answered no: nothing saved") << QMessageBox::No;
+    }
+
+    // A sheet taller than the page (30 lines, 58 cm) is saved as a PDF only once the user
+    // has answered the question IMPRIMIR asks of it.
+    void pdfQueNoCabe()
+    {
+        QFETCH(QMessageBox::StandardButton, respuesta);
+        Transcribir(QStringLiteral("Ana") + QString(29, u' ') + QStringLiteral("Eva"));
+        QVERIFY(modExportar::HojaActual());
+        QCOMPARE(modExportar::HojaActual()->lamina.Lineas(), 30);
+        const QString ruta = carpeta.filePath(QStringLiteral("alta.pdf"));
+        Contestador contestador(respuesta);
+        Guardar(ruta, 3);
+        QCOMPARE(contestador.cajas.size(), 1);
+        QCOMPARE(contestador.cajas.first().texto, modVarios::strTextoNoCabe);
+        QCOMPARE(contestador.cajas.first().botones, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(QFileInfo(ruta).size() > 0, respuesta == QMessageBox::Yes);
+        // Whatever fits is asked nothing.
+        Transcribir(QStringLiteral("Ana"));
+        Guardar(ruta, 3);
+        QCOMPARE(contestador.cajas.size(), 1);
+        QVERIFY(QFileInfo(ruta).size() > 0);
+    }
+
     // On the screen the glyphs are drawn at its resolution: at one device pixel a pixel the
     // stored pictures themselves; on a denser one (run with QT_SCALE_FACTOR) the large
     // pictures brought to it, in the same boxes, and not the small ones enlarged. The PNG
-    // as on screen keeps the sheet's natural size and look.
+    // as on screen is what the screen shows, tagged to keep the sheet's size on paper.
     void pantallaDensa()
     {
         Transcribir(QStringLiteral("Juan Carlos"));
@@ -625,6 +681,19 @@ private slots:
             }
         }
 
+        // The PNG as on screen is the clipboard's picture, at the screen's pixels, and says
+        // how many of them make an inch: on paper it has the sheet's own size.
+        const QString pantalla = carpeta.filePath(QStringLiteral("pantalla.png"));
+        Guardar(pantalla, 0);
+        const QImage guardada(pantalla, "PNG");
+        f->CopiarAlPortapapeles();
+        QCOMPARE(guardada.convertToFormat(QImage::Format_RGB32),
+                 QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(guardada.dotsPerMeterX(), qRound(96 * escala / 0.0254));
+        QCOMPARE(guardada.dotsPerMeterY(), qRound(96 * escala / 0.0254));
+        QCOMPARE(guardada.size(), (QSizeF(hoja->lamina.Pixeles()) * escala).toSize());
+
+        // At the sheet's own pixels it is the golden sheet.
         const QImage png = QImage::fromData(modExportar::Generar(*hoja, modExportar::Formato::Png), "PNG")
                                .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(png.size(), hoja->lamina.Pixeles());

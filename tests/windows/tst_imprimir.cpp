@@ -666,7 +666,7 @@ private slots:
 
         QTemporaryDir imagenes;
         QCOMPARE(ImagenesPdf(archivo, imagenes.path()).size(), 0);
-        QCOMPARE(Ejecutar("pdftotext", {archivo, "-"}).simplified(), QStringLiteral("TA KE MU RA"));
+        QCOMPARE(Ejecutar("pdftotext", {archivo, "-"}).simplified(), QStringLiteral("タケムラ TA KE MU RA"));
         // Drawn again, it is the canvas at the page's resolution: 9 cm and 14 cm in.
         constexpr int ppp = 384;
         const QImage pagina = PaginaPdfEnGris(archivo, ppp, imagenes.path());
