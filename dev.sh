@@ -47,9 +47,15 @@ compilar() {
   cmake --build "$dir" -j "$JOBS"
 }
 
+# The project's C++ files: those git tracks and, run by hand, new ones not yet added
+# (none of what .gitignore leaves out, like the build folders).
+fuentes() {
+  git ls-files --cached --others --exclude-standard "$@" | while read -r f; do [ -f "$f" ] && echo "$f"; done
+}
+
 # Every C++ file as .clang-format lays it out.
 formato() {
-  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+  fuentes '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 }
 
 # The sanitizer build, with the fuzzers; the package and X server groups test the
@@ -79,8 +85,8 @@ analizar() {
     echo "clang-tidy: hay avisos" >&2
     return 1
   fi
-  if ! { git ls-files '*.cpp' | grep -v '^fuzz/' | xargs -P "$JOBS" -n 1 "${clazy[@]}" -p "$BUILD" &&
-    git ls-files 'fuzz/*.cpp' | xargs -P "$JOBS" -n 1 "${clazy[@]}" -p "$BUILD-asan"; } >"$salida" 2>&1; then
+  if ! { fuentes '*.cpp' | grep -v '^fuzz/' | xargs -P "$JOBS" -n 1 "${clazy[@]}" -p "$BUILD" &&
+    fuentes 'fuzz/*.cpp' | xargs -P "$JOBS" -n 1 "${clazy[@]}" -p "$BUILD-asan"; } >"$salida" 2>&1; then
     grep -v 'warnings\? generated' "$salida" || true
     rm -f "$salida"
     echo "clazy: hay avisos" >&2

@@ -54,6 +54,7 @@ void Par(benchmark::State& estado, const std::vector<Medida>& medidas)
 {
     std::vector<double> total(medidas.size(), 0.0);
     size_t vuelta = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop variable only counts
     for (auto _ : estado) {
         for (size_t k = 0; k < medidas.size(); ++k) {
             const size_t i = (k + vuelta) % medidas.size();
@@ -164,6 +165,7 @@ void Ajuste(benchmark::State& estado, const QStringList& nombres)
         }
         puntos.push_back(std::move(p));
     }
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop variable only counts
     for (auto _ : estado)
         for (Punto& p : puntos) {
             // The name box shows the new name before command 1 is timed.
@@ -404,6 +406,7 @@ void ContarPixeles(const char* que, const QString& nombre)
 // pumps between glyphs costs.
 void BombeoEnReposo(benchmark::State& estado)
 {
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop variable only counts
     for (auto _ : estado)
         modPlataforma::ProcesarEventos();
 }
@@ -413,6 +416,7 @@ void SepararNombres(benchmark::State& estado)
     const QStringList nombres = {"Juan",     "María José",    "Guillermo Martorell", "Iñaki",
                                  "Xavier",   "Wenceslao",     "Raquel Márquez",      "Begoña",
                                  "Cristina", suelo::Nombre100};
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop variable only counts
     for (auto _ : estado)
         for (const QString& n : nombres) {
             QString copia = n;

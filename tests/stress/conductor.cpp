@@ -30,8 +30,6 @@
 #endif
 
 using namespace modVarios;
-using modPlataforma::APixeles;
-using modPlataforma::Color;
 
 namespace {
 

@@ -23,6 +23,7 @@ using namespace modVarios;
 namespace {
 
 // Every object under `raiz`, checking on the way that each child names its parent back.
+// NOLINTNEXTLINE(misc-no-recursion): a window's tree is a few levels deep.
 QList<QAccessibleInterface*> Arbol(QAccessibleInterface* raiz)
 {
     QList<QAccessibleInterface*> todos;

@@ -27,6 +27,7 @@ const QString Guion = QStringLiteral(ARBOL_ATSPI);
 const char* const VariableMarca = "TIROBEL_BUS_DE_PRUEBA";
 
 // Every node of a tree read by the script, depth first.
+// NOLINTNEXTLINE(misc-no-recursion): a window's tree is a few levels deep.
 QList<QJsonObject> Nodos(const QJsonObject& raiz)
 {
     QList<QJsonObject> nodos = {raiz};
