@@ -6,6 +6,7 @@
 #include "platform/aspecto.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
+#include "tests/common/banco_hoja.h"
 #include "tests/stress/modelo_hoja.h"
 #include "transcription/alfabeto.h"
 #include "transcription/modSeparador.h"
@@ -39,16 +40,6 @@ const char* const Ajenas[] = {"SI", "GUE",      "X",   "ka",   "KA ", " KA",    
 const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÜÑáéíóúüñaeglnoqru     -'1ç";
 constexpr int NumLetras = int(std::size(Letras)) - 1;
 
-struct Banco {
-    QWidget* ventana = nullptr;
-    CajaImagen* contenedor = nullptr;
-    CajaImagen* hoja = nullptr;
-    CajaImagen* medir = nullptr;
-    QScrollBar* horizontal = nullptr;
-    QScrollBar* vertical = nullptr;
-    QCheckBox* subtitulos = nullptr;
-};
-Banco b;
 int intReinicios = 0;
 
 // clazy:excludeall=non-pod-global-static (what the program's hooks saw, for the whole run)
@@ -69,6 +60,13 @@ void ApagarBotones(bool activar)
         ++intReinicios;
 }
 
+// The sheet's controls as the main window lays them out, for the whole run.
+BancoHoja& Banco()
+{
+    static auto* banco = new BancoHoja(&ApagarBotones);
+    return *banco;
+}
+
 // Answers OK to every box, as soon as its loop runs.
 class Contestador : public QObject {
     Q_OBJECT
@@ -81,54 +79,17 @@ protected:
                 ++aviso.veces;
                 aviso.titulo = caja->windowTitle();
                 aviso.texto = caja->text();
-                aviso.ancho = b.hoja->Width();
-                aviso.alto = b.hoja->Height();
+                aviso.ancho = Banco().picDondeDibujar->Width();
+                aviso.alto = Banco().picDondeDibujar->Height();
                 aviso.x = modKatakana::lngX;
                 aviso.linea = modKatakana::bytLinea;
-                aviso.imagen = b.hoja->Image();
+                aviso.imagen = Banco().picDondeDibujar->Image();
                 QTimer::singleShot(0, caja, [caja] { caja->done(QMessageBox::Ok); });
             }
         }
         return false;
     }
 };
-
-QScrollBar* Barra(Qt::Orientation orientacion, float l, float t, float w, float h)
-{
-    auto* barra = new QScrollBar(orientacion, b.ventana);
-    barra->setRange(0, 32767);
-    barra->setGeometry(APixeles(l), APixeles(t), APixeles(w), APixeles(h));
-    barra->setEnabled(false);
-    return barra;
-}
-
-// The sheet's controls as the main window lays them out.
-void Montar()
-{
-    b.ventana = new QWidget;
-    b.ventana->setFixedSize(APixeles(7200), APixeles(6330));
-    b.contenedor = new CajaImagen(b.ventana);
-    b.contenedor->Move(240, 2280, 4620, 3285);
-    b.contenedor->setBorde(CajaImagen::Borde::Simple);
-    b.hoja = new CajaImagen(b.contenedor->Interior());
-    b.hoja->setBackColor(ColorVentana);
-    b.hoja->setForeColor(0x008E008E);
-    b.hoja->setFont(Fuente(QStringLiteral("Times New Roman"), 14.25));
-    b.hoja->setAutoRedraw(true);
-    b.hoja->Move(0, 0, 3975, 2175);
-    b.medir = new CajaImagen(b.ventana);
-    b.medir->setBorde(CajaImagen::Borde::Hundido);
-    b.medir->setAutoSize(true);
-    b.medir->Move(4200, 0, 495, 375);
-    b.medir->setVisible(false);
-    b.vertical = Barra(Qt::Vertical, 4860, 2280, 255, 3285);
-    b.horizontal = Barra(Qt::Horizontal, 240, 5565, 4620, 255);
-    b.subtitulos = new QCheckBox(QStringLiteral("Mostrar subtítulos bajo las sílabas"), b.ventana);
-    b.subtitulos->setGeometry(APixeles(240), APixeles(5880), APixeles(4455), APixeles(255));
-    modKatakana::Enlazar({b.hoja, b.contenedor, b.medir, b.horizontal, b.vertical, b.subtitulos, &ApagarBotones});
-    b.ventana->show();
-    qApp->installEventFilter(new Contestador);
-}
 
 QString Silabas(const uint8_t* datos, size_t tamano)
 {
@@ -204,10 +165,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
-    Montar();
+    Banco();
+    qApp->installEventFilter(new Contestador);
     // One sheet with a subtitle and one failure first, so that the caches they fill
     // are not taken for leaks of the first inputs.
-    b.subtitulos->setChecked(true);
+    Banco().chkSubtítulos->setChecked(true);
     modKatakana::DibujarNombre(QStringLiteral("KA") + modSeparador::Separador);
     modKatakana::DibujarNombre(QStringLiteral("SI") + modSeparador::Separador);
     return 0;
@@ -226,8 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     } else {
         silabas = Silabas(datos + 1, tamano - 1);
     }
-    b.subtitulos->setEnabled(true);
-    b.subtitulos->setChecked(subtitulos);
+    Banco().chkSubtítulos->setEnabled(true);
+    Banco().chkSubtítulos->setChecked(subtitulos);
     const modeloHoja::Hoja m = modeloHoja::Calcular(silabas);
     const QString copia = silabas;
     aviso = Advertencia();
@@ -238,25 +200,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 
     EXIGIR(!modKatakana::Dibujando());
     EXIGIR(silabas == copia);
-    const float W = b.hoja->Width();
-    const float H = b.hoja->Height();
+    const float W = Banco().picDondeDibujar->Width();
+    const float H = Banco().picDondeDibujar->Height();
     if (m.dibuja) {
         EXIGIR(aviso.veces == 0 && modVarios::lngPitidos == pitidos && intReinicios == reinicios);
         EXIGIR(W == m.ancho && H == m.alto);
-        EXIGIR(b.hoja->Left() == 0 && b.hoja->Top() == 0);
+        EXIGIR(Banco().picDondeDibujar->Left() == 0 && Banco().picDondeDibujar->Top() == 0);
         EXIGIR(modKatakana::lngX == m.x && modKatakana::bytLinea == m.linea
                && modKatakana::lngY == m.linea * modeloHoja::AltoLinea);
         const modeloHoja::Barra v = modeloHoja::Vertical(H);
         const modeloHoja::Barra h = modeloHoja::Horizontal(W);
-        EXIGIR(b.vertical->isEnabled() == v.activa && b.horizontal->isEnabled() == h.activa);
-        EXIGIR(!v.activa || (b.vertical->maximum() == v.maximo && b.vertical->value() == 0));
-        EXIGIR(!h.activa || (b.horizontal->maximum() == h.maximo && b.horizontal->value() == 0));
+        EXIGIR(Banco().bdvPicContenedor->isEnabled() == v.activa && Banco().bdhPicContenedor->isEnabled() == h.activa);
+        EXIGIR(!v.activa
+               || (Banco().bdvPicContenedor->maximum() == v.maximo && Banco().bdvPicContenedor->value() == 0));
+        EXIGIR(!h.activa
+               || (Banco().bdhPicContenedor->maximum() == h.maximo && Banco().bdhPicContenedor->value() == 0));
         if (m.ancho > 0) {
-            const QImage imagen = b.hoja->Image();
+            const QImage imagen = Banco().picDondeDibujar->Image();
             EXIGIR(imagen.size() == QSize(m.ancho / 15, m.alto / 15));
             ComprobarDibujo(imagen, m, subtitulos);
         }
-        EXIGIR(b.subtitulos->isEnabled());
+        EXIGIR(Banco().chkSubtítulos->isEnabled());
     } else {
         EXIGIR(aviso.veces == 1 && modVarios::lngPitidos == pitidos + 1 && intReinicios == reinicios + 1);
         EXIGIR(aviso.titulo == modKatakana::strTituloError && aviso.texto == Lineas(modKatakana::strTextoErrorDibujo));
@@ -265,7 +229,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         if (m.ancho > 0)
             ComprobarDibujo(aviso.imagen, m, subtitulos);
         EXIGIR(W == 0 && H == 0);
-        EXIGIR(!b.vertical->isEnabled() && !b.horizontal->isEnabled() && !b.subtitulos->isEnabled());
+        EXIGIR(!Banco().bdvPicContenedor->isEnabled() && !Banco().bdhPicContenedor->isEnabled()
+               && !Banco().chkSubtítulos->isEnabled());
     }
     return 0;
 }

@@ -3,12 +3,14 @@
 #include "platform/aspecto.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
+#include "tests/common/banco_hoja.h"
 #include "tests/common/contestador.h"
 #include "tests/common/repintado.h"
 #include "tests/common/silabas.h"
 #include "transcription/alfabeto.h"
 
 #include <QTest>
+#include <memory>
 
 using namespace modKatakana;
 
@@ -34,7 +36,7 @@ using ListaDibujos = QList<QPair<QString, bool>>;
 class PruebaHoja : public QObject {
     Q_OBJECT
 
-    QWidget* ventana = nullptr;
+    std::unique_ptr<BancoHoja> banco;
     CajaImagen* picContenedor = nullptr;
     CajaImagen* picDondeDibujar = nullptr;
     QScrollBar* bdh = nullptr;
@@ -74,41 +76,17 @@ class PruebaHoja : public QObject {
 private slots:
     void init()
     {
-        ventana = new QWidget;
-        ventana->resize(480, 422);
-        picContenedor = new CajaImagen(ventana);
-        picContenedor->setBorde(CajaImagen::Borde::Simple);
-        picContenedor->Move(240, 2280, 4620, 3285);
-        picDondeDibujar = new CajaImagen(picContenedor->Interior());
-        picDondeDibujar->setForeColor(0x008E008E);
-        picDondeDibujar->setFont(modPlataforma::Fuente(QStringLiteral("Times New Roman"), 14.25));
-        picDondeDibujar->setAutoRedraw(true);
-        picDondeDibujar->Move(0, 0, 3975, 2175);
-        auto* medir = new CajaImagen(ventana);
-        medir->setBorde(CajaImagen::Borde::Hundido);
-        medir->setAutoSize(true);
-        medir->setVisible(false);
-        bdv = new QScrollBar(Qt::Vertical, ventana);
-        modPlataforma::Colocar(bdv, 4860, 2280, 255, 3285);
-        bdv->setPageStep(4);
-        bdv->setEnabled(false);
-        bdh = new QScrollBar(Qt::Horizontal, ventana);
-        modPlataforma::Colocar(bdh, 240, 5565, 4620, 255);
-        bdh->setPageStep(2);
-        bdh->setEnabled(false);
-        chk = new QCheckBox(ventana);
-        chk->setChecked(true);
-        Enlazar({picDondeDibujar, picContenedor, medir, bdh, bdv, chk, &ActivarBotonesPrueba});
-        ventana->show();
+        banco = std::make_unique<BancoHoja>(&ActivarBotonesPrueba);
+        picContenedor = banco->picContenedor;
+        picDondeDibujar = banco->picDondeDibujar;
+        bdh = banco->bdhPicContenedor;
+        bdv = banco->bdvPicContenedor;
+        chk = banco->chkSubtítulos;
         modVarios::lngPitidos = 0;
         ActivarLlamado = false;
     }
 
-    void cleanup()
-    {
-        Enlazar({});
-        delete ventana;
-    }
+    void cleanup() { banco.reset(); }
 
     void geometria_data()
     {

@@ -4,11 +4,13 @@
 #include "sheet/catalogo.h"
 #include "sheet/lamina.h"
 #include "sheet/modKatakana.h"
+#include "tests/common/banco_hoja.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imagenes.h"
 #include "tests/common/silabas.h"
 
 #include <QTest>
+#include <memory>
 
 using modLamina::Glifos;
 using modLamina::Lamina;
@@ -27,7 +29,7 @@ class PruebaLamina : public QObject {
     Q_OBJECT
 
     // The canvas and the controls the drawing works on, bound as the main window binds them.
-    QWidget* ventana = nullptr;
+    std::unique_ptr<BancoHoja> banco;
     CajaImagen* lienzo = nullptr;
     QCheckBox* chk = nullptr;
 
@@ -43,30 +45,12 @@ class PruebaLamina : public QObject {
 private slots:
     void initTestCase()
     {
-        ventana = new QWidget;
-        ventana->resize(480, 422);
-        auto* vista = new CajaImagen(ventana);
-        vista->setBorde(CajaImagen::Borde::Simple);
-        vista->Move(240, 2280, 4620, 3285);
-        lienzo = new CajaImagen(vista->Interior());
-        lienzo->setForeColor(0x008E008E);
-        lienzo->setFont(modPlataforma::Fuente(QStringLiteral("Times New Roman"), 14.25));
-        lienzo->setAutoRedraw(true);
-        auto* medir = new CajaImagen(ventana);
-        medir->setBorde(CajaImagen::Borde::Hundido);
-        medir->setAutoSize(true);
-        medir->setVisible(false);
-        chk = new QCheckBox(ventana);
-        modKatakana::Enlazar({lienzo, vista, medir, new QScrollBar(Qt::Horizontal, ventana),
-                              new QScrollBar(Qt::Vertical, ventana), chk, nullptr});
-        ventana->show();
+        banco = std::make_unique<BancoHoja>();
+        lienzo = banco->picDondeDibujar;
+        chk = banco->chkSubtítulos;
     }
 
-    void cleanupTestCase()
-    {
-        modKatakana::Enlazar({});
-        delete ventana;
-    }
+    void cleanupTestCase() { banco.reset(); }
 
     void disposicion_data()
     {
