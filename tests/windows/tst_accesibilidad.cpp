@@ -4,6 +4,7 @@
 // sheet's katakana and romaji, which follow each drawing.
 #include "platform/aspecto.h"
 #include "tests/common/contestador.h"
+#include "tests/common/nombres.h"
 #include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"
 #include "windows/botones.h"
@@ -255,28 +256,7 @@ private slots:
             QVERIFY(i->object() != fonetica->shpFondo);
     }
 
-    void textoDeLaHoja_data()
-    {
-        QTest::addColumn<QString>("nombre");
-        QTest::addColumn<QString>("katakana");
-        QTest::addColumn<QString>("romaji");
-        QTest::newRow("Juan Carlos") << "Juan Carlos"
-                                     << "ヒュアン・カルロス"
-                                     << "HUAN KARUROSU";
-        QTest::newRow("Ana") << "Ana"
-                             << "アナ"
-                             << "ANA";
-        QTest::newRow("blancos de más") << "  Ana   Eva "
-                                        << "アナ・エバ"
-                                        << "ANA EBA";
-        // Refused: the reset takes the sheet, and its text, away.
-        QTest::newRow("guion, rechazado") << "Jean-Luc"
-                                          << ""
-                                          << "";
-        QTest::newRow("sílaba sin glifo") << "Salguero"
-                                          << ""
-                                          << "";
-    }
+    void textoDeLaHoja_data() { modNombres::AnadirFilas(modNombres::Filas::Todas); }
 
     void textoDeLaHoja()
     {

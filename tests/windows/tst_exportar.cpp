@@ -8,6 +8,7 @@
 #include "tests/common/durante_dibujo.h"
 #include "tests/common/imagenes.h"
 #include "tests/common/imprimir.h"
+#include "tests/common/nombres.h"
 #include "tests/common/pdf.h"
 #include "windows/botones.h"
 #include "windows/exportar.h"
@@ -300,33 +301,7 @@ private slots:
         }
     }
 
-    void copiar_data()
-    {
-        QTest::addColumn<QString>("nombre");
-        QTest::addColumn<QString>("katakana");
-        QTest::addColumn<QString>("romaji");
-        QTest::newRow("Juan Carlos") << "Juan Carlos"
-                                     << "ヒュアン・カルロス"
-                                     << "HUAN KARUROSU";
-        QTest::newRow("accents: José María") << "José María"
-                                             << "ホセ・マリア"
-                                             << "HOSE MARIA";
-        QTest::newRow("ñ: Iñaki Muñoz") << "Iñaki Muñoz"
-                                        << "イニャキ・ムニョス"
-                                        << "INYAKI MUNYOSU";
-        QTest::newRow("four words: María de los Ángeles") << "María de los Ángeles"
-                                                          << "マリア・デ・ロス・アンヘレス"
-                                                          << "MARIA DE ROSU ANHERESU";
-        QTest::newRow("runs of blanks: Pilar  García   López") << "Pilar  García   López"
-                                                               << "ピラル・ガルシア・ロペス"
-                                                               << "PIRARU GARUSHIA ROPESU";
-        const QString vocales = QStringLiteral("A E I O U");
-        QStringList katakana;
-        for (int i = 0; i < 6; ++i)
-            katakana << QStringLiteral("ア・エ・イ・オ・ウ");
-        QTest::newRow("the 30-line sheet")
-            << QStringList(6, vocales).join(u' ') << katakana.join(u'・') << QStringList(6, vocales).join(u' ');
-    }
+    void copiar_data() { modNombres::AnadirFilas(modNombres::Filas::ConHoja); }
 
     // The clipboard then holds the text alone; COPIAR AL PORTAPAPELES still puts the picture alone.
     void copiar()

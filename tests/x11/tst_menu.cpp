@@ -1,6 +1,7 @@
 // The sheet's context menu of the real program on a real X server: opened with the mouse,
 // the Menu key and Shift+F10 as the X server delivers them, the text it copies read by
 // another program (xclip), and a picture saved through its dialog.
+#include "tests/common/nombres.h"
 #include "tests/x11/escritorio.h"
 
 #include <QDir>
@@ -110,18 +111,7 @@ private slots:
         delete escritorio;
     }
 
-    void conElRaton_data()
-    {
-        QTest::addColumn<QString>("nombre");
-        QTest::addColumn<QString>("katakana");
-        QTest::addColumn<QString>("romaji");
-        QTest::newRow("Juan Carlos") << "Juan Carlos"
-                                     << "ヒュアン・カルロス"
-                                     << "HUAN KARUROSU";
-        QTest::newRow("accents and ñ: José Muñoz") << "José Muñoz"
-                                                   << "ホセ・ムニョス"
-                                                   << "HOSE MUNYOSU";
-    }
+    void conElRaton_data() { modNombres::AnadirFilas(modNombres::Filas::ServidorX); }
 
     // Right click on the sheet, then the command picked with the arrow keys and Enter.
     void conElRaton()
