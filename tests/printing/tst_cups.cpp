@@ -5,6 +5,7 @@
 // server that accepts and never answers, while the window must keep answering.
 #include "platform/plataforma.h"
 #include "tests/common/contestador.h"
+#include "tests/common/cups.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
 #include "transcription/alfabeto.h"
@@ -19,8 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/prctl.h>
 
 using namespace modVarios;
 
@@ -29,161 +28,31 @@ namespace {
 // clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QString strNombre = QStringLiteral("Takemura");  // 2640 × 1095 twips: margins 9 and 14 cm
 
-// The child that any process of the test starts dies with the test, however it ends.
-void MorirConLaPrueba(QProcess& p)
+// Where the queue that accepts writes what it gets.
+QString Salida(const Planificador& cups) { return cups.Ruta(QStringLiteral("salida/acepta.pdf")); }
+
+// The queues of these tests: one that writes the PDF it gets into the test's folder, one
+// that rejects jobs, one stopped, one that refuses the document. Empty when they are
+// there; otherwise why not.
+QString PrepararColas(const Planificador& cups)
 {
-    p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    const QString ppd = QStringLiteral(PPD_PRUEBA);
+    // A queue that takes no PDF: its one filter reads X bitmaps, which nothing makes
+    // out of a PDF, so the scheduler refuses the document.
+    QFile original(ppd);
+    if (!original.open(QIODevice::ReadOnly))
+        return QStringLiteral("no %1").arg(ppd);
+    const QString sinPdf = cups.Ruta(QStringLiteral("sin-pdf.ppd"));
+    cups.Escribir(QStringLiteral("sin-pdf.ppd"), QString::fromLatin1(original.readAll())
+                                                     .replace(QStringLiteral("\"application/pdf 0 gziptoany\""),
+                                                              QStringLiteral("\"image/x-bitmap 0 gziptoany\"")));
+    QDir().mkpath(cups.Ruta(QStringLiteral("salida")));
+    const QString nulo = QStringLiteral("file:///dev/null");
+    const bool listo = cups.AnadirCola("acepta", "file://" + Salida(cups), ppd) && cups.AnadirCola("rechaza", nulo, ppd)
+                       && cups.AnadirCola("parada", nulo, ppd) && cups.AnadirCola("niega", nulo, sinPdf)
+                       && cups.Orden("cupsreject", {"rechaza"}) == 0 && cups.Orden("cupsdisable", {"parada"}) == 0;
+    return listo ? QString() : QStringLiteral("the queues could not be made: %1").arg(cups.Registro());
 }
-
-// A CUPS scheduler of the test's own, stopped when this object goes, whatever happened.
-class Planificador {
-public:
-    ~Planificador() { Parar(); }
-
-    QString socket() const { return dir.filePath(QStringLiteral("cups.sock")); }
-    QString raiz() const { return dir.filePath(QStringLiteral("conf")); }
-    QString salida() const { return dir.filePath(QStringLiteral("salida/acepta.pdf")); }
-
-    // Empty when it runs, with its queues; otherwise why not.
-    QString Arrancar()
-    {
-        const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
-        if (cupsd.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {"/usr/sbin"}).isEmpty())
-            return QStringLiteral("the CUPS scheduler and its tools (Debian's cups, cups-client) are not installed");
-        if (!dir.isValid())
-            return QStringLiteral("no temporary folder");
-        for (const char* sub : {"conf/ppd", "spool", "cache", "state", "log", "salida"})
-            QDir().mkpath(dir.filePath(QString::fromLatin1(sub)));
-        // The filters run as the scheduler's own user, and read the spool through here.
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadGroup | QFile::ExeGroup
-                                              | QFile::ReadOther | QFile::ExeOther);
-        Escribir(QStringLiteral("conf/cupsd.conf"), QStringLiteral(R"(Listen %1
-LogLevel warn
-Browsing No
-WebInterface No
-DefaultPolicy default
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-)")
-                                                        .arg(socket()));
-        Escribir(QStringLiteral("conf/cups-files.conf"),
-                 QStringLiteral("ServerRoot %1\nRequestRoot %2/spool\nCacheDir %2/cache\nStateDir %2/state\n"
-                                "TempDir %2/spool\nErrorLog %2/log/error_log\nAccessLog %2/log/access_log\n"
-                                "PageLog %2/log/page_log\nFileDevice Yes\nSystemGroup root\n")
-                     .arg(raiz(), dir.path()));
-        // The client side reads this folder too (client.conf, lpoptions), not /etc/cups.
-        Escribir(QStringLiteral("conf/client.conf"), QStringLiteral("ServerName %1\n").arg(socket()));
-
-        MorirConLaPrueba(proceso);
-        proceso.setProcessChannelMode(QProcess::MergedChannels);
-        proceso.start(cupsd, {"-f", "-c", raiz() + "/cupsd.conf", "-s", raiz() + "/cups-files.conf"});
-        if (!proceso.waitForStarted(5000))
-            return QStringLiteral("cupsd did not start: %1").arg(proceso.errorString());
-        QElapsedTimer reloj;
-        reloj.start();
-        while (Orden(QStringLiteral("lpstat"), {"-r"}) != 0) {
-            if (reloj.elapsed() > 15000 || proceso.state() != QProcess::Running)
-                return QStringLiteral("cupsd did not come up: %1 %2")
-                    .arg(QString::fromLocal8Bit(proceso.readAll()), Registro());
-            QTest::qWait(50);
-        }
-        const QString ppd = QStringLiteral(PPD_PRUEBA);
-        // A queue that takes no PDF: its one filter reads X bitmaps, which nothing makes
-        // out of a PDF, so the scheduler refuses the document.
-        QFile original(ppd);
-        if (!original.open(QIODevice::ReadOnly))
-            return QStringLiteral("no %1").arg(ppd);
-        const QString sinPdf = dir.filePath(QStringLiteral("sin-pdf.ppd"));
-        Escribir(QStringLiteral("sin-pdf.ppd"), QString::fromLatin1(original.readAll())
-                                                    .replace(QStringLiteral("\"application/pdf 0 gziptoany\""),
-                                                             QStringLiteral("\"image/x-bitmap 0 gziptoany\"")));
-        const QString nulo = QStringLiteral("file:///dev/null");
-        const bool listo = Orden("lpadmin", {"-p", "acepta", "-E", "-v", "file://" + salida(), "-P", ppd}) == 0
-                           && Orden("lpadmin", {"-p", "rechaza", "-E", "-v", nulo, "-P", ppd}) == 0
-                           && Orden("lpadmin", {"-p", "parada", "-E", "-v", nulo, "-P", ppd}) == 0
-                           && Orden("lpadmin", {"-p", "niega", "-E", "-v", nulo, "-P", sinPdf}) == 0
-                           && Orden("cupsreject", {"rechaza"}) == 0 && Orden("cupsdisable", {"parada"}) == 0;
-        if (!listo)
-            return QStringLiteral("the queues could not be made: %1").arg(Registro());
-        return QString();
-    }
-
-    void Parar()
-    {
-        if (proceso.state() == QProcess::NotRunning)
-            return;
-        proceso.terminate();
-        if (!proceso.waitForFinished(10000)) {
-            proceso.kill();
-            proceso.waitForFinished(5000);
-        }
-    }
-
-    // Runs a CUPS tool against this scheduler; its exit code.
-    int Orden(const QString& programa, const QStringList& argumentos, QString* salida = nullptr) const
-    {
-        QProcess p;
-        MorirConLaPrueba(p);
-        p.setProcessEnvironment(Entorno());
-        p.start(programa, argumentos);
-        if (!p.waitForFinished(20000)) {
-            p.kill();
-            p.waitForFinished();
-            return -1;
-        }
-        if (salida)
-            *salida = QString::fromLocal8Bit(p.readAllStandardOutput());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-
-    // How many jobs the queue has had, done or not.
-    int Trabajos(const QString& cola) const
-    {
-        QString lista;
-        Orden(QStringLiteral("lpstat"), {"-W", "all", "-o", cola}, &lista);
-        return int(lista.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
-    }
-
-    QString Registro() const
-    {
-        QFile f(dir.filePath(QStringLiteral("log/error_log")));
-        if (!f.open(QIODevice::ReadOnly))
-            return QString();
-        QStringList lineas;  // its errors and what happened to each job, not its debugging
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (!l.startsWith("D "))
-                lineas << QString::fromLocal8Bit(l);
-        return lineas.mid(std::max<qsizetype>(0, lineas.size() - 30)).join(QLatin1Char('\n'));
-    }
-
-    QProcessEnvironment Entorno() const
-    {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("CUPS_SERVER"), socket());
-        e.insert(QStringLiteral("CUPS_SERVERROOT"), raiz());
-        e.remove(QStringLiteral("PRINTER"));
-        e.remove(QStringLiteral("LPDEST"));
-        return e;
-    }
-
-private:
-    void Escribir(const QString& nombre, const QString& texto) const
-    {
-        QFile f(dir.filePath(nombre));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(texto.toUtf8());
-    }
-
-    QTemporaryDir dir;
-    QProcess proceso;
-};
 
 // Accepts connections and never answers, as a print server that hangs.
 class ServidorMudo : public QLocalServer {
@@ -287,13 +156,10 @@ private slots:
     void initTestCase()
     {
         porQueNo = cups.Arrancar();
-        // Before Qt's printing asks anything: the program and the print dialog talk to
-        // this scheduler only.
-        const QProcessEnvironment e = cups.Entorno();
-        for (const char* v : {"CUPS_SERVER", "CUPS_SERVERROOT"})
-            qputenv(v, e.value(QString::fromLatin1(v)).toLocal8Bit());
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        if (porQueNo.isEmpty())
+            porQueNo = PrepararColas(cups);
+        // Before Qt's printing asks anything.
+        cups.Usar();
         QVERIFY(modPlataforma::InstalarTraduccion());
     }
 
@@ -369,7 +235,7 @@ private slots:
                 valor = QDir(cups.raiz()).filePath(QStringLiteral("../no-existe.sock"));
             qputenv(qPrintable(nombre), valor.toLocal8Bit());
         }
-        QFile::remove(cups.salida());
+        QFile::remove(Salida(cups));
         const QStringList colas{"acepta", "niega", "parada", "rechaza"};
         QHash<QString, int> antes;
         for (const QString& c : colas)
@@ -398,20 +264,20 @@ private slots:
         for (const QString& c : colas)
             QCOMPARE(cups.Trabajos(c) - antes[c], int(c == cola));
         if (cola.isEmpty()) {
-            QVERIFY(!QFile::exists(cups.salida()));
+            QVERIFY(!QFile::exists(Salida(cups)));
             return;
         }
-        QVERIFY2(EsperarPdf(cups.salida()), qPrintable(cups.Registro()));
+        QVERIFY2(EsperarPdf(Salida(cups)), qPrintable(cups.Registro()));
 
         // Losslessly: the printed document holds no picture, the glyphs are shapes and the
         // subtitles text, drawn again at the page's resolution.
         QTemporaryDir imagenes;
-        QCOMPARE(ImagenesPdf(cups.salida(), imagenes.path()).size(), 0);
+        QCOMPARE(ImagenesPdf(Salida(cups), imagenes.path()).size(), 0);
 
         // At 9 cm and 14 cm from the paper's edge, at its natural size, within half a
         // millimetre; and it is the canvas there, not a pixel off.
         constexpr int ppp = 400;
-        const QImage pagina = PaginaPdfEnGris(cups.salida(), ppp, imagenes.path());
+        const QImage pagina = PaginaPdfEnGris(Salida(cups), ppp, imagenes.path());
         QVERIFY(!pagina.isNull());
         QVERIFY(std::abs(pagina.width() - 595 / 72.0 * ppp) <= 1 && std::abs(pagina.height() - 842 / 72.0 * ppp) <= 1);
         const SitioEnPagina sitio = Sitio(pagina, ppp, lienzo, 90, 140);
