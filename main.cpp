@@ -1,5 +1,6 @@
 #include "platform/aspecto.h"
 #include "platform/plataforma.h"
+#include "platform/traduccion.h"
 #include "resources/recursos.h"
 #include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"

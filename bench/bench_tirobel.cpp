@@ -10,6 +10,7 @@
 // Whole processes (start-up, the largest sheet's memory) are measured by bench_procesos.
 #include "bench/suelo.h"
 #include "platform/aspecto.h"
+#include "platform/traduccion.h"
 #include "resources/recursos.h"
 #include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"

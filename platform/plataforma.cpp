@@ -1,12 +1,9 @@
 #include "platform/plataforma.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <utility>
 
@@ -137,22 +134,6 @@ void Descargar(QWidget* ventana)
     descargadas.append(ventana);
     if (intBombeos == 0)
         QTimer::singleShot(0, qApp, &Purgar);
-}
-
-bool InstalarTraduccion()
-{
-    static QTranslator* traduccion = nullptr;
-    if (traduccion)
-        return true;
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete t;
-        return false;
-    }
-    QCoreApplication::installTranslator(t);
-    traduccion = t;
-    return true;
 }
 
 }  // namespace modPlataforma

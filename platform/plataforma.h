@@ -111,9 +111,4 @@ void ProcesarEventos();
 // of its own that is still running below the one that closed it.
 void Descargar(QWidget* ventana);
 
-// Makes the toolkit's own texts (message box buttons, file and print dialogs, the
-// text boxes' context menus) Spanish, whatever the user's locale: Qt's qtbase_es
-// translation. False when it is not installed.
-bool InstalarTraduccion();
-
 }  // namespace modPlataforma

@@ -4,6 +4,7 @@
 // stopped, one that refuses the document, and none marked default; and a print
 // server that accepts and never answers, while the window must keep answering.
 #include "platform/plataforma.h"
+#include "platform/traduccion.h"
 #include "tests/common/contestador.h"
 #include "tests/common/cups.h"
 #include "tests/common/imprimir.h"

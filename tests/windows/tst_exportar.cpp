@@ -1,6 +1,7 @@
 // The sheet's context menu as a user meets it on the main window: how it opens, when its
 // commands are enabled, the name copied as text, and every file it saves, read back and
 // measured; what is left when a file cannot be written.
+#include "platform/traduccion.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
@@ -158,7 +159,13 @@ class PruebaExportar : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(carpeta.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(carpeta.isValid());
+        // As the program runs: the save dialog with the toolkit in Spanish and its sizes
+        // and dates in es_ES.
+        modPlataforma::InstalarTraduccion();
+    }
 
     void init()
     {

@@ -3,6 +3,7 @@
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
 #include "platform/aspecto.h"
+#include "platform/traduccion.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
@@ -148,6 +149,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(carpeta.isValid());
+        // As the program runs: the toolkit in Spanish, es_ES the default locale, which
+        // the margins' numbers must not follow.
+        modPlataforma::InstalarTraduccion();
         seguridad.setSingleShot(true);
         seguridad.setInterval(60000);
         connect(&seguridad, &QTimer::timeout, this, [this] {

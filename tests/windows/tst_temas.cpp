@@ -7,6 +7,7 @@
 // the environment is read when the application is made.
 #include "platform/aspecto.h"
 #include "platform/plataforma.h"
+#include "platform/traduccion.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"

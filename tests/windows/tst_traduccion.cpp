@@ -1,28 +1,68 @@
-// Qt's own texts in Spanish, with the translation installed as the program's start
-// installs it: the buttons of the question and warning boxes, the save dialog offered
-// when there is no printer (with its replace question), and the name box's right-click
-// menu, each read off the real widget while it is up.
+// Every text the program shows is Spanish, Qt's own included: every window, message
+// box, dialog and context menu is brought up as a user brings it up (the system's print
+// dialog and its printer properties with a CUPS scheduler of the test's own, with two
+// queues and none default; both save dialogs in list and in detail view, with a file and
+// a folder in them) and every text on it read off the real widgets. A translator that Qt
+// asks after every other one sees exactly the source texts no catalogue put into
+// Spanish: none of them may be on the screen. The file views' types, sizes and dates
+// must not be the English ones either.
 #include "platform/aspecto.h"
 #include "platform/plataforma.h"
+#include "platform/traduccion.h"
+#include "tests/common/cups.h"
+#include "tests/common/imprimir.h"
+#include "windows/exportar.h"
+#include "windows/frmAcerca.h"
+#include "windows/frmFonetica.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QListView>
 #include <QMenu>
+#include <QMimeDatabase>
+#include <QMutex>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QTranslator>
+#include <QTreeView>
+#include <QXmlStreamReader>
 #include <functional>
+
+using namespace modVarios;
 
 namespace {
 
-// A widget's text as the user reads it: without the shortcut marks.
-QString Leido(QString texto) { return texto.remove(u'&'); }
+// A widget's text as the user reads it: without the shortcut marks, and a menu command
+// without the shortcut shown after it.
+QString Leido(const QString& texto)
+{
+    QString t = texto.section(u'\t', 0, 0);
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(u'&');
+    t.replace(u'\x01', u'&');
+    return Qt::mightBeRichText(t) ? QTextDocumentFragment::fromHtml(t).toPlainText() : t;
+}
 
 QStringList Botones(const QList<QAbstractButton*>& botones)
 {
@@ -33,24 +73,290 @@ QStringList Botones(const QList<QAbstractButton*>& botones)
     return textos;
 }
 
-// Runs `paso` on every modal window or popup that comes up while `accion` runs; `paso`
-// gets the window and closes it (or leaves it, for a later call). Returns once no popup
-// is left.
+// Installed before every other translator, so that Qt asks it last: it translates
+// nothing and remembers what it was asked, which is the English no catalogue had.
+// Qt also asks from its own threads (the file dialog's types).
+class Testigo : public QTranslator {
+    Q_OBJECT
+public:
+    QString translate(const char* contexto, const char* fuente, const char* desambiguacion, int /*n*/) const override
+    {
+        if (fuente && *fuente) {
+            QString donde = QString::fromUtf8(contexto);
+            if (desambiguacion && *desambiguacion)
+                donde += QStringLiteral(" (%1)").arg(QString::fromUtf8(desambiguacion));
+            const QMutexLocker cerrojo(&mutex);
+            pedidos.insert(QString::fromUtf8(fuente), donde);
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+    // The context of the untranslated source text that `visible` shows, with its
+    // arguments (%1, %n) filled in; empty when it shows none.
+    QString Contexto(const QString& visible) const
+    {
+        const QMutexLocker cerrojo(&mutex);
+        for (auto p = pedidos.cbegin(); p != pedidos.cend(); ++p) {
+            const QString fuente = Leido(p.key());
+            if (fuente == visible)
+                return p.value();
+            if (!fuente.contains(u'%'))
+                continue;
+            static const QRegularExpression argumento(QStringLiteral("%L?(\\d+|n)"));
+            QString patron;
+            qsizetype desde = 0;
+            qsizetype letras = 0;
+            for (auto m = argumento.globalMatch(fuente); m.hasNext();) {
+                const auto a = m.next();
+                const QString literal = fuente.mid(desde, a.capturedStart() - desde);
+                letras += std::count_if(literal.begin(), literal.end(), [](QChar c) { return c.isLetter(); });
+                patron += QRegularExpression::escape(literal) + QStringLiteral(".+");
+                desde = a.capturedEnd();
+            }
+            const QString resto = fuente.mid(desde);
+            letras += std::count_if(resto.begin(), resto.end(), [](QChar c) { return c.isLetter(); });
+            patron += QRegularExpression::escape(resto);
+            // A bare argument shows anything at all.
+            if (letras >= 2
+                && QRegularExpression(QRegularExpression::anchoredPattern(patron)).match(visible).hasMatch())
+                return p.value();
+        }
+        return QString();
+    }
+
+private:
+    mutable QMutex mutex;
+    mutable QHash<QString, QString> pedidos;  // source text -> its context
+};
+
+// clazy:excludeall=non-pod-global-static (the test's own state, for the whole run)
+Testigo* testigo = nullptr;
+
+// What the view shows of the model under `padre`: its headers, and each item's text and
+// tooltip, in the items the user can open too.
+// NOLINTNEXTLINE(misc-no-recursion): a dialog's tree of folders is read a few levels deep.
+void TextosDeVista(const QAbstractItemView* vista, const QModelIndex& padre, const QString& donde,
+                   QList<QPair<QString, QString>>& textos)
+{
+    const QAbstractItemModel* m = vista->model();
+    if (!m)
+        return;
+    const auto* arbol = qobject_cast<const QTreeView*>(vista);
+    const auto* lista = qobject_cast<const QListView*>(vista);
+    for (int r = 0; r < m->rowCount(padre); ++r)
+        for (int c = 0; c < m->columnCount(padre); ++c) {
+            if ((arbol && arbol->isColumnHidden(c)) || (lista && c != lista->modelColumn()) || (!arbol && !lista && c))
+                continue;
+            const QModelIndex i = m->index(r, c, padre);
+            for (int rol : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                textos.append({donde + QStringLiteral(" item"), i.data(rol).toString()});
+            if (c == 0 && arbol && arbol->itemsExpandable() && arbol->isExpanded(i))
+                TextosDeVista(vista, i, donde, textos);
+        }
+}
+
+using Textos = QList<QPair<QString, QString>>;  // where on the window, and the text
+
+// A control's own caption, box or value.
+void TextosPropios(const QWidget* w, const QString& donde, Textos& textos)
+{
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        textos.append({donde, b->text()});
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        textos.append({donde, l->text()});
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        textos.append({donde, g->title()});
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        textos.append({donde, e->text()});
+        textos.append({donde + QStringLiteral(" placeholder"), e->placeholderText()});
+    }
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) {
+        textos.append({donde, s->text()});
+        textos.append({donde + QStringLiteral(" special value"), s->specialValueText()});
+    }
+}
+
+// The entries of a list, a tab bar, a header or a view.
+void TextosDeListas(const QWidget* w, const QString& donde, Textos& textos)
+{
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            textos.append({donde + QStringLiteral(" item"), c->itemText(i)});
+    if (const auto* t = qobject_cast<const QTabBar*>(w))
+        for (int i = 0; i < t->count(); ++i) {
+            textos.append({donde + QStringLiteral(" tab"), t->tabText(i)});
+            textos.append({donde + QStringLiteral(" tab tooltip"), t->tabToolTip(i)});
+        }
+    if (const auto* h = qobject_cast<const QHeaderView*>(w)) {
+        for (int s = 0; h->model() && s < h->count(); ++s)
+            if (!h->isSectionHidden(s))
+                textos.append(
+                    {donde + QStringLiteral(" header"), h->model()->headerData(s, h->orientation()).toString()});
+    } else if (const auto* v = qobject_cast<const QAbstractItemView*>(w)) {
+        TextosDeVista(v, v->rootIndex(), donde, textos);
+    }
+}
+
+// A menu's commands, and those of its submenus.
+// NOLINTNEXTLINE(misc-no-recursion): submenus nest a level or two.
+void TextosDeMenu(const QMenu* m, const QString& donde, Textos& textos)
+{
+    for (QAction* a : m->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        textos.append({donde + QStringLiteral(" command"), a->text()});
+        if (a->menu())
+            TextosDeMenu(a->menu(), donde, textos);
+    }
+}
+
+// Every text a user can read on `ventana` as it is now: titles, captions, tooltips,
+// boxes, the items of lists, tabs and headers, and a menu's commands.
+Textos TextosDe(QWidget* ventana)
+{
+    Textos textos;
+    QList<QWidget*> controles{ventana};
+    controles += ventana->findChildren<QWidget*>();
+    for (const QWidget* w : std::as_const(controles)) {
+        if (!w->isVisible())
+            continue;
+        const QString donde = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        if (w->isWindow())
+            textos.append({donde + QStringLiteral(" title"), w->windowTitle()});
+        textos.append({donde + QStringLiteral(" tooltip"), w->toolTip()});
+        textos.append({donde + QStringLiteral(" what's this"), w->whatsThis()});
+        TextosPropios(w, donde, textos);
+        TextosDeListas(w, donde, textos);
+        if (const auto* m = qobject_cast<const QMenu*>(w))
+            TextosDeMenu(m, donde, textos);
+    }
+    return textos;
+}
+
+// The texts on `ventana` that are Qt's English, "where: «text» (context)"; `donde` says
+// which window of the session it is.
+QStringList Ingleses(QWidget* ventana, const QString& donde)
+{
+    QStringList hallados;
+    for (const auto& [sitio, texto] : TextosDe(ventana)) {
+        const QString leido = Leido(texto).trimmed();
+        if (leido.isEmpty())
+            continue;
+        const QString contexto = testigo->Contexto(leido);
+        if (!contexto.isEmpty())
+            hallados << QStringLiteral("%1 | %2 | «%3» | %4").arg(donde, sitio, leido, contexto);
+    }
+    return hallados;
+}
+
+// Closes a window the way its kind is closed.
+void Cerrar(QWidget* w)
+{
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+// Runs `accion`; every window that comes up modal or as a popup meanwhile (not one that
+// was up already) goes to `paso` once, and is closed after it if `paso` left it up. A
+// window that `paso` opens on top of the one it got (a dialog's button that runs another
+// dialog) is for a Mientras of its own; one that comes once the window it got has closed
+// comes to `paso` again.
+// Returns once no new popup is left: a popup menu does not block `accion`.
 void Mientras(const std::function<void()>& accion, const std::function<void(QWidget*)>& paso)
 {
+    QWidget* modalAntes = QApplication::activeModalWidget();
+    QWidget* popupAntes = QApplication::activePopupWidget();
+    QList<QPointer<QWidget>> vistas;
+    bool ocupado = false;  // the timer fires in the event loops `paso` runs too
     QTimer reloj;
     reloj.setInterval(10);
     QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
-        QWidget* w = QApplication::activePopupWidget();
-        if (!w)
+        if (ocupado)
+            return;
+        // Of the popups, the menus: a name typed into a box may bring up its completions.
+        QWidget* w = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!w || w == popupAntes)
             w = QApplication::activeModalWidget();
-        if (w && w->isVisible())
-            paso(w);
+        if (!w || w == modalAntes || w == popupAntes || !w->isVisible() || vistas.contains(w))
+            return;
+        vistas << w;
+        QPointer<QWidget> viva(w);
+        ocupado = true;
+        paso(w);
+        ocupado = false;
+        if (viva && viva->isVisible())
+            Cerrar(viva);
     });
     reloj.start();
     accion();
-    // A popup menu does not block: it is still up when `accion` returns.
-    QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QWidget* p = QApplication::activePopupWidget();
+            return !p || p == popupAntes;
+        },
+        5000));
+}
+
+// Each tab of each tab widget of `ventana` in turn, `ver` called on each; the first
+// tabs are left current again.
+void PorPestanas(QWidget* ventana, const std::function<void()>& ver)
+{
+    ver();
+    for (QTabWidget* t : ventana->findChildren<QTabWidget*>()) {
+        if (!t->isVisible())
+            continue;
+        const int antes = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i == antes || !t->isTabEnabled(i))
+                continue;
+            t->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            ver();
+        }
+        t->setCurrentIndex(antes);
+    }
+}
+
+// The context menu of every control of `ventana` that has one, as a right click on it
+// brings it up: each goes to `ver`.
+void MenusContextuales(QWidget* ventana, const std::function<void(QWidget* menu, QWidget* control)>& ver)
+{
+    QList<QPointer<QWidget>> controles{ventana};
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        controles << w;
+    for (const QPointer<QWidget>& w : std::as_const(controles)) {
+        if (!w || !w->isVisible() || (w->isWindow() && w != ventana) || w->contextMenuPolicy() == Qt::NoContextMenu
+            || w->contextMenuPolicy() == Qt::PreventContextMenu)
+            continue;
+        const QPoint centro = w->rect().center();
+        QWidget* control = w;
+        Mientras(
+            [&] {
+                QContextMenuEvent clic(QContextMenuEvent::Mouse, centro, control->mapToGlobal(centro));
+                QApplication::sendEvent(control, &clic);
+            },
+            [&](QWidget* menu) { ver(menu, control); });
+    }
+}
+
+// A file dialog's list of files shown and read in.
+bool Listado(QFileDialog* d, QAbstractItemView* vista, int filas)
+{
+    return QTest::qWaitFor(
+               [&] {
+                   const QAbstractItemModel* m = vista->model();
+                   if (!m || m->rowCount(vista->rootIndex()) < filas)
+                       return false;
+                   for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r)  // the types come last
+                       if (m->index(r, 2, vista->rootIndex()).data().toString().isEmpty())
+                           return false;
+                   return true;
+               },
+               10000)
+           && d->isVisible();
 }
 
 }  // namespace
@@ -58,133 +364,437 @@ void Mientras(const std::function<void()>& accion, const std::function<void(QWid
 class PruebaTraduccion : public QObject {
     Q_OBJECT
 
+    Planificador cups;
+    QString sinCups;                        // why the print dialog cannot be tried; empty: it can
+    QTemporaryDir trabajo;                  // a folder for the file dialogs, outside the home
+    QHash<QString, QString> tiposIngleses;  // file name -> its type's English name
+    QStringList hallados;                   // what the current function found
+    QList<const QWidget*> conMenu;          // the controls whose context menu came up
+
+    QString Trabajo(const QString& nombre) const { return trabajo.filePath(nombre); }
+
+    // The session's main window, with a sheet drawn.
+    std::unique_ptr<frmPrincipal> Principal(const QString& nombre = QStringLiteral("Juan Carlos"))
+    {
+        auto f = std::make_unique<frmPrincipal>();
+        f->show();
+        if (!QTest::qWaitForWindowExposed(f.get()))
+            return nullptr;
+        TranscribirEn(f.get(), nombre);
+        if (!QTest::qWaitFor([] { return !modVarios::bolTranscribiendo; }, 5000))
+            return nullptr;
+        return f;
+    }
+
+    // Reads `ventana` as it is, tab by tab, and the context menu of each of its controls.
+    void Revisar(QWidget* ventana, const QString& donde)
+    {
+        PorPestanas(ventana, [&] { hallados += Ingleses(ventana, donde); });
+        MenusContextuales(ventana, [&](QWidget* menu, QWidget* control) {
+            conMenu << control;
+            hallados += Ingleses(
+                menu, QStringLiteral("%1, menu of %2 %3")
+                          .arg(donde, QString::fromLatin1(control->metaObject()->className()), control->objectName()));
+        });
+    }
+
+    // The file view in detail: each file's type, size and date not as Qt gives them in
+    // English (QLocale::c(), the MIME type's English name).
+    void RevisarDetalle(QAbstractItemView* vista, const QString& donde)
+    {
+        const QAbstractItemModel* m = vista->model();
+        for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+            const QModelIndex nombre = m->index(r, 0, vista->rootIndex());
+            const QFileInfo info(nombre.data(QFileSystemModel::FilePathRole).toString());
+            const QString tamano = m->index(r, 1, vista->rootIndex()).data().toString();
+            const QString tipo = m->index(r, 2, vista->rootIndex()).data().toString();
+            const QString fecha = m->index(r, 3, vista->rootIndex()).data().toString();
+            const auto ingles = [&](const QString& columna, const QString& visto, const QString& segun) {
+                hallados << QStringLiteral("%1 | detail view, %2 of %3 | «%4» | %5")
+                                .arg(donde, columna, info.fileName(), visto, segun);
+            };
+            if (info.isFile() && tamano == QLocale::c().formattedDataSize(info.size()))
+                ingles(QStringLiteral("size"), tamano, QStringLiteral("QLocale::c()"));
+            if (fecha == QLocale::c().toString(info.lastModified(), QLocale::ShortFormat))
+                ingles(QStringLiteral("date"), fecha, QStringLiteral("QLocale::c()"));
+            if (info.isFile() && tipo == tiposIngleses.value(info.fileName()))
+                ingles(QStringLiteral("type"), tipo, QStringLiteral("the MIME type's English name"));
+            if (fecha.isEmpty() || tipo.isEmpty() || (info.isFile() && tamano.isEmpty()))
+                ingles(QStringLiteral("a column"), QString(), QStringLiteral("empty"));
+        }
+    }
+
+    // A save dialog, in the folder with a file and a folder, in list view and in detail
+    // view; `filas` entries are listed there. Left up, in list view.
+    void RevisarDialogoArchivo(QFileDialog* d, const QString& donde, int filas)
+    {
+        QVERIFY(d->findChild<QDialogButtonBox*>());  // the toolkit's own, not the desktop's
+        d->setDirectory(trabajo.path());
+        auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* detalle = d->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        auto* modoLista = d->findChild<QToolButton*>(QStringLiteral("listModeButton"));
+        auto* modoDetalle = d->findChild<QToolButton*>(QStringLiteral("detailModeButton"));
+        if (!lista || !detalle || !modoLista || !modoDetalle)
+            QFAIL("the file dialog lacks its list view, its detail view or the buttons between them");
+        QTest::mouseClick(modoLista, Qt::LeftButton);
+        QVERIFY(lista->isVisible() && !detalle->isVisible());
+        QVERIFY(Listado(d, lista, filas));
+        Revisar(d, donde + QStringLiteral(", list view"));
+        QTest::mouseClick(modoDetalle, Qt::LeftButton);
+        QVERIFY(detalle->isVisible() && !lista->isVisible());
+        QVERIFY(Listado(d, detalle, filas));
+        Revisar(d, donde + QStringLiteral(", detail view"));
+        RevisarDetalle(detalle, donde);
+        QTest::mouseClick(modoLista, Qt::LeftButton);
+        QVERIFY(lista->isVisible());
+    }
+
+    // Types a name in a save dialog and accepts it as Enter does; `paso` gets what that
+    // brings up.
+    static void Aceptar(QFileDialog* d, const QString& archivo, const std::function<void(QWidget*)>& paso)
+    {
+        auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nombre->setText(archivo);
+        if (QCompleter* c = nombre->completer())
+            c->popup()->hide();
+        Mientras([d] { QMetaObject::invokeMethod(d, "accept"); }, paso);
+    }
+
+    // Lists what was found, one a line, for the failure that follows.
+    QByteArray Informe() const
+    {
+        QStringList lista = hallados;
+        lista.removeDuplicates();
+        for (const QString& h : std::as_const(lista))
+            qInfo("English on the screen: %s", qPrintable(h));
+        return QStringLiteral("%1 English texts on the screen (window | widget | text | context), listed above")
+            .arg(lista.size())
+            .toUtf8();
+    }
+
 private slots:
     void initTestCase()
     {
         modPlataforma::InstalarAspecto();
         QVERIFY2(modPlataforma::InstalarTraduccion(),
                  "Qt's Spanish translation is missing: install the Debian package qt6-translations-l10n");
+        QVERIFY(trabajo.isValid());
+        // A folder and two files, of a byte and of a kilobyte and a half, whose sizes
+        // read differently in English and in Spanish.
+        QVERIFY(QDir(trabajo.path()).mkdir(QStringLiteral("carpeta")));
+        for (const auto& [nombre, bytes] : {std::pair{"uno.png", 1}, std::pair{"hoja.pdf", 1500}}) {
+            QFile f(Trabajo(QString::fromLatin1(nombre)));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(bytes, 'x')) == bytes);
+        }
+        const QLocale antes;
+        QLocale::setDefault(QLocale::c());
+        for (const char* nombre : {"uno.png", "hoja.pdf"})
+            tiposIngleses.insert(QString::fromLatin1(nombre),
+                                 QMimeDatabase().mimeTypeForFile(Trabajo(QString::fromLatin1(nombre))).comment());
+        QLocale::setDefault(antes);
+
+        // The system's print dialog: two queues and none default.
+        sinCups = cups.Arrancar();
+        if (sinCups.isEmpty()
+            && !(cups.AnadirCola("primera", "file:///dev/null", QStringLiteral(PPD_PRUEBA))
+                 && cups.AnadirCola("segunda", "file:///dev/null", QStringLiteral(PPD_PRUEBA))))
+            sinCups = cups.Registro();
+        cups.Usar();
     }
 
+    void cleanupTestCase() { cups.Parar(); }
+
+    void init()
+    {
+        hallados.clear();
+        conMenu.clear();
+        EstablecerImpresora({});
+    }
+
+    void cleanup() { EstablecerImpresora({}); }
+
+    // The program's catalogue holds only what Qt's lacks, since it is asked first; and
+    // every entry is in the program, stored with it.
+    void soloLoQueFalta()
+    {
+        QFile ts(QStringLiteral(TS_TRADUCCION));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QTranslator deQt;
+        QVERIFY(deQt.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QTranslator propia;
+        QVERIFY(propia.load(QStringLiteral(":/traducciones/tirobel_qt_es.qm")));
+        QXmlStreamReader xml(&ts);
+        QByteArray contexto;
+        QByteArray fuente;
+        QByteArray comentario;
+        int entradas = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+                contexto = xml.readElementText().toUtf8();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+                fuente = xml.readElementText().toUtf8();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("comment"))
+                comentario = xml.readElementText().toUtf8();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+                const QString traduccion = xml.readElementText();
+                const QString donde =
+                    QStringLiteral("%1 «%2»").arg(QString::fromUtf8(contexto), QString::fromUtf8(fuente));
+                QVERIFY2(
+                    deQt.translate(contexto, fuente, comentario.isEmpty() ? nullptr : comentario.constData()).isNull(),
+                    qPrintable(donde + QStringLiteral(" is in Qt's catalogue")));
+                QCOMPARE(propia.translate(contexto, fuente, comentario.isEmpty() ? nullptr : comentario.constData()),
+                         traduccion);
+                comentario.clear();
+                ++entradas;
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(entradas > 0);
+    }
+
+    // The four windows, each read with the context menus of its controls: the name box,
+    // the sheet, the margin boxes.
+    void ventanas()
+    {
+        auto f = Principal();
+        QVERIFY(f);
+        Revisar(f.get(), QStringLiteral("main window"));
+
+        PulsarEn(f.get(), 1);
+        frmFonética* notas = frmFonética::Instancia();
+        QVERIFY(notas && notas->isVisible());
+        Revisar(notas, QStringLiteral("notes"));
+        notas->close();
+
+        bool acerca = false;
+        Mientras([&] { PulsarEn(f.get(), 4); },
+                 [&](QWidget* w) {
+                     acerca = w == frmAcerca::Instancia();
+                     Revisar(w, QStringLiteral("about"));
+                 });
+        QVERIFY(acerca);
+
+        QVERIFY(AbrirImprimir(f.get(), [&](frmImprimir* v) {
+            Revisar(v, QStringLiteral("print window"));
+            QVERIFY(conMenu.contains(v->txtLeft) && conMenu.contains(v->txtTop));
+        }));
+        QVERIFY(conMenu.contains(f->txtNombre) && conMenu.contains(f->picDondeDibujar));
+        QVERIFY2(hallados.isEmpty(), Informe().constData());
+    }
+
+    // Every message box the program shows, brought up by what brings it up.
     void cajasDeMensaje()
+    {
+        QStringList titulos;
+        // Reads a box; a question gets `si` Yes, or else No.
+        const auto caja = [&](QWidget* w, bool si = false) {
+            auto* c = qobject_cast<QMessageBox*>(w);
+            QVERIFY2(c, w->metaObject()->className());
+            titulos << c->windowTitle();
+            hallados += Ingleses(c, QStringLiteral("message box «%1»").arg(c->windowTitle()));
+            if (si && c->button(QMessageBox::Yes))
+                c->button(QMessageBox::Yes)->click();
+        };
+        // Yes to the questions, and a file in a folder that does not exist.
+        const auto aTodoSi = [&](const QString& archivo) {
+            return [&, archivo](QWidget* w) {
+                if (auto* d = qobject_cast<QFileDialog*>(w))
+                    Aceptar(d, Trabajo(archivo), [&](QWidget* c) { caja(c); });
+                else
+                    caja(w, true);
+            };
+        };
+        {
+            auto f = Principal();
+            QVERIFY(f);
+            f->txtNombre->setText(QStringLiteral("Juan 1"));  // pasted: typing filters it
+            Mientras([&] { f->Transcribir(); }, [&](QWidget* w) { caja(w); });
+        }
+        auto f = Principal(QStringLiteral("Takemura"));
+        QVERIFY(f);
+        QVERIFY(AbrirImprimir(f.get(), [&](frmImprimir* v) {
+            // Margins past the page (No to the question), then past 32767 cm.
+            v->txtLeft->setText(QStringLiteral("40"));
+            Mientras([&] { PulsarEn(v, 6); }, [&](QWidget* w) { caja(w); });
+            v->txtLeft->setText(QStringLiteral("99999"));
+            Mientras([&] { PulsarEn(v, 6); }, [&](QWidget* w) { caja(w, true); });
+            v->txtLeft->setText(QStringLiteral("2"));
+            // A printer that fails.
+            EstablecerImpresora([this] {
+                auto p = std::make_unique<QPrinter>();
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(Trabajo(QStringLiteral("no-existe/hoja.pdf")));
+                return p;
+            });
+            Mientras([&] { PulsarEn(v, 6); }, [&](QWidget* w) { caja(w); });
+            // None at all: the offer of a PDF file, and the error when it cannot be written.
+            EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
+            Mientras([&] { PulsarEn(v, 6); }, aTodoSi(QStringLiteral("no-existe/hoja.pdf")));
+        }));
+        // The sheet's picture that cannot be written.
+        Mientras([&] { modExportar::GuardarImagen(f.get()); }, aTodoSi(QStringLiteral("no-existe/hoja.png")));
+        QCOMPARE(titulos, (QStringList{"Error al transcribir", "Tirobel", "Tirobel", "Tirobel", "Error al imprimir",
+                                       "Tirobel", "Error al imprimir", "Error al guardar"}));
+        QVERIFY2(hallados.isEmpty(), Informe().constData());
+    }
+
+    // The buttons of both kinds of box, and the save dialog's own question.
+    void botonesDeLasCajas()
     {
         QStringList pregunta;
         QStringList aviso;
         Mientras([] { modPlataforma::Pregunta(nullptr, QStringLiteral("Tirobel"), QStringLiteral("¿Seguir?")); },
-                 [&](QWidget* w) {
-                     auto* caja = qobject_cast<QMessageBox*>(w);
-                     QVERIFY(caja);
-                     pregunta = Botones(caja->buttons());
-                     caja->button(QMessageBox::No)->click();
-                 });
+                 [&](QWidget* w) { pregunta = Botones(qobject_cast<QMessageBox*>(w)->buttons()); });
         Mientras([] { modPlataforma::Aviso(nullptr, QStringLiteral("Error al transcribir"), QStringLiteral("Mal.")); },
-                 [&](QWidget* w) {
-                     auto* caja = qobject_cast<QMessageBox*>(w);
-                     QVERIFY(caja);
-                     aviso = Botones(caja->buttons());
-                     caja->button(QMessageBox::Ok)->click();
-                 });
+                 [&](QWidget* w) { aviso = Botones(qobject_cast<QMessageBox*>(w)->buttons()); });
         pregunta.sort();
         QCOMPARE(pregunta, (QStringList{"No", "Sí"}));
         QCOMPARE(aviso, QStringList{"Aceptar"});
     }
 
+    // Both save dialogs: the sheet's picture from its context menu, and the PDF file
+    // offered when there is no printer, each with the question before a file is replaced.
     // NOLINTNEXTLINE(readability-function-cognitive-complexity): the dialogs answered in turn
-    void guardarSinImpresora()
+    void dialogosDeGuardar()
     {
-        // No printer: the program offers to keep the page as a PDF file, in the toolkit's
-        // own save dialog; an existing file name brings the replace question.
-        QTemporaryDir carpeta;
-        const QString existente = carpeta.filePath(QStringLiteral("hoja.pdf"));
-        QFile f(existente);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("%PDF-") == 5);
-        f.close();
-
-        frmPrincipal principal;
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principal));
-        principal.txtNombre->setText(QStringLiteral("Juan"));
-        principal.Transcribir();
-        modVarios::EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
-
-        int paso = 0;
-        QStringList ofrecer;
-        QStringList dialogo;
-        QStringList ayudas;
-        QStringList reemplazar;
+        auto f = Principal();
+        QVERIFY(f);
+        int dialogos = 0;
+        QStringList botones;
         QString etiquetas;
-        QString textoReemplazar;
-        Mientras([] { modVarios::ImprimirImagen(1, 1); },
+        QString reemplazar;
+        QStringList botonesReemplazar;
+        const auto guardar = [&](QWidget* w, const QString& donde, int filas, const QString& existente) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            ++dialogos;
+            botones += Botones(d->findChild<QDialogButtonBox*>()->buttons());
+            etiquetas.clear();
+            for (const char* nombre : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                etiquetas += Leido(d->findChild<QLabel*>(QString::fromLatin1(nombre))->text()) + u'|';
+            RevisarDialogoArchivo(d, donde, filas);
+            // An existing name: the question, answered No; the dialog stays.
+            Aceptar(d, Trabajo(existente), [&](QWidget* c) {
+                auto* caja = qobject_cast<QMessageBox*>(c);
+                QVERIFY(caja);
+                reemplazar = caja->text();
+                botonesReemplazar = Botones(caja->buttons());
+                hallados += Ingleses(caja, donde + QStringLiteral(", replace question"));
+            });
+            QVERIFY(d->isVisible());
+        };
+
+        // From the sheet's menu, which is read too.
+        QStringList menu;
+        QAction* guardarImagen = nullptr;
+        Mientras(
+            [&] {
+                QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                       f->picDondeDibujar->mapToGlobal(QPoint(20, 20)));
+                QApplication::sendEvent(f->picDondeDibujar, &clic);
+            },
+            [&](QWidget* w) {
+                auto* m = qobject_cast<QMenu*>(w);
+                QVERIFY(m);
+                for (QAction* a : m->actions())
+                    menu << Leido(a->text());
+                hallados += Ingleses(m, QStringLiteral("sheet's menu"));
+                guardarImagen = m->actions().constLast();
+            });
+        QCOMPARE(menu, (QStringList{"Copiar como texto", "Copiar romaji", "Guardar imagen…"}));
+        Mientras([&] { guardarImagen->trigger(); },
+                 [&](QWidget* d) { guardar(d, QStringLiteral("Guardar imagen"), 2, "uno.png"); });
+        QVERIFY2(reemplazar.contains(QStringLiteral("ya existe.\n¿Desea reemplazarlo?")), qPrintable(reemplazar));
+
+        // With no printer: the offer, then the dialog.
+        EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
+        Mientras([] { ImprimirImagen(1, 1); },
                  [&](QWidget* w) {
-                     if (auto* caja = qobject_cast<QMessageBox*>(w)) {
-                         if (paso == 0) {  // save as PDF?
-                             ofrecer = Botones(caja->buttons());
-                             caja->button(QMessageBox::Yes)->click();
-                         } else {  // replace it?
-                             reemplazar = Botones(caja->buttons());
-                             textoReemplazar = caja->text();
-                             caja->button(QMessageBox::No)->click();
-                         }
-                         ++paso;
-                     } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
-                         QVERIFY(d->findChild<QDialogButtonBox*>());  // the toolkit's own, not the desktop's
-                         if (paso == 1) {
-                             dialogo = Botones(d->findChild<QDialogButtonBox*>()->buttons());
-                             for (const char* nombre : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
-                                 etiquetas += Leido(d->findChild<QLabel*>(QString::fromLatin1(nombre))->text()) + u'|';
-                             for (const QToolButton* b : d->findChildren<QToolButton*>())
-                                 if (b->isVisible() && !b->toolTip().isEmpty())
-                                     ayudas << b->toolTip();
-                             d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(existente);
-                             QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-                             ++paso;
-                         } else if (paso == 3) {
-                             d->reject();
-                             ++paso;
-                         }
-                     }
+                     if (auto* oferta = qobject_cast<QMessageBox*>(w))
+                         oferta->button(QMessageBox::Yes)->click();
+                     else
+                         guardar(w, QStringLiteral("Guardar la hoja como PDF"), 2, "hoja.pdf");
                  });
-        modVarios::EstablecerImpresora({});
-        QCOMPARE(paso, 4);
-        ofrecer.sort();
-        QCOMPARE(ofrecer, (QStringList{"No", "Sí"}));
-        dialogo.sort();
-        QCOMPARE(dialogo, (QStringList{"Cancelar", "Guardar"}));
+        QCOMPARE(dialogos, 2);
         QCOMPARE(etiquetas, QStringLiteral("Ver en:|Nombre de fichero:|Ficheros de tipo:|"));
-        // The tool buttons (back, forward, parent folder, new folder, the two views).
-        QVERIFY(ayudas.size() >= 5);
-        for (const char* ayuda :
-             {"Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View"})
-            QVERIFY2(!ayudas.contains(QString::fromLatin1(ayuda)), qPrintable(ayudas.join(u',')));
-        QVERIFY2(textoReemplazar.contains(QStringLiteral("ya existe.\n¿Desea reemplazarlo?")),
-                 qPrintable(textoReemplazar));
-        reemplazar.sort();
-        QCOMPARE(reemplazar, (QStringList{"No", "Sí"}));
-        QCOMPARE(QFileInfo(existente).size(), 5);  // not replaced
+        botones.sort();
+        QCOMPARE(botones, (QStringList{"Cancelar", "Cancelar", "Guardar", "Guardar"}));
+        botonesReemplazar.sort();
+        QCOMPARE(botonesReemplazar, (QStringList{"No", "Sí"}));
+        QCOMPARE(QFileInfo(Trabajo(QStringLiteral("hoja.pdf"))).size(), 1500);  // not replaced
+        QVERIFY2(hallados.isEmpty(), Informe().constData());
+    }
+
+    // The system's print dialog with its options shown, its printer's properties, and
+    // the dialog in which it is told which file to print to.
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): the dialogs answered in turn
+    void dialogoDeImpresion()
+    {
+        if (!sinCups.isEmpty())
+            QSKIP(qPrintable(sinCups));
+        auto f = Principal(QStringLiteral("Takemura"));
+        QVERIFY(f);
+        QStringList vistos;
+        QVERIFY(AbrirImprimir(f.get(), [&](frmImprimir* v) {
+            Mientras([&] { PulsarEn(v, 6); },
+                     [&](QWidget* w) {
+                         auto* d = qobject_cast<QPrintDialog*>(w);
+                         QVERIFY(d);
+                         vistos << d->windowTitle();
+                         auto* colas = d->findChild<QComboBox*>(QStringLiteral("printers"));
+                         QVERIFY(colas && colas->findText(QStringLiteral("primera")) >= 0
+                                 && colas->findText(QStringLiteral("segunda")) >= 0);
+                         // Its options, folded away at first.
+                         for (QPushButton* b : d->findChildren<QPushButton*>())
+                             if (b->isVisible() && Leido(b->text()).startsWith(QStringLiteral("Opciones")))
+                                 b->click();
+                         Revisar(d, QStringLiteral("print dialog"));
+                         auto* propiedades = d->findChild<QPushButton*>(QStringLiteral("properties"));
+                         QVERIFY(propiedades && propiedades->isEnabled());
+                         Mientras([propiedades] { propiedades->click(); },
+                                  [&](QWidget* p) {
+                                      vistos << p->windowTitle();
+                                      Revisar(p, QStringLiteral("printer properties"));
+                                  });
+                         // Printing to a file: the dialog that picks it.
+                         colas->setCurrentIndex(colas->count() - 1);
+                         auto* examinar = d->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+                         QVERIFY(examinar && examinar->isVisible());
+                         Mientras([examinar] { examinar->click(); },
+                                  [&](QWidget* a) {
+                                      auto* archivo = qobject_cast<QFileDialog*>(a);
+                                      QVERIFY(archivo);
+                                      vistos << archivo->windowTitle();
+                                      RevisarDialogoArchivo(archivo, QStringLiteral("print to file"), 3);
+                                  });
+                     });
+        }));
+        QCOMPARE(vistos.size(), 3);
+        QCOMPARE(vistos.first(), QStringLiteral("Imprimir"));
+        QVERIFY2(hallados.isEmpty(), Informe().constData());
     }
 
     void menuDeLaCajaDelNombre()
     {
-        frmPrincipal principal;
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principal));
-        QTest::keyClicks(principal.txtNombre, QStringLiteral("Juan"));
+        auto f = Principal();
+        QVERIFY(f);
         QStringList acciones;
         Mientras(
             [&] {
                 // What the window system makes of a right click (QTest's clicks go straight to
                 // the widget, past that step); the menu stays up after it.
                 QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 8),
-                                       principal.txtNombre->mapToGlobal(QPoint(20, 8)));
-                QApplication::sendEvent(principal.txtNombre, &clic);
+                                       f->txtNombre->mapToGlobal(QPoint(20, 8)));
+                QApplication::sendEvent(f->txtNombre, &clic);
             },
             [&](QWidget* w) {
                 auto* menu = qobject_cast<QMenu*>(w);
                 QVERIFY(menu);
                 for (const QAction* a : menu->actions())
                     if (!a->isSeparator())
-                        acciones << Leido(a->text()).section(u'\t', 0, 0);
-                menu->close();
+                        acciones << Leido(a->text());
             });
         QCOMPARE(acciones,
                  (QStringList{"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar", "Seleccionar todo"}));
@@ -193,9 +803,17 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // As the program starts.
+    // A home of the test's own: nothing of the user's is read or written.
+    QTemporaryDir casa;
+    qputenv("HOME", casa.path().toLocal8Bit());
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(v);
+    // As the program starts, with the witness asked last.
     modPlataforma::PrepararEscritorio();
     QApplication app(argc, argv);
+    Testigo registro;
+    testigo = &registro;
+    QCoreApplication::installTranslator(&registro);
     PruebaTraduccion prueba;
     return QTest::qExec(&prueba, argc, argv);
 }
