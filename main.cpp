@@ -1,4 +1,5 @@
 #include "platform/aspecto.h"
+#include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"
 #include "resources/recursos.h"
@@ -22,6 +23,7 @@ int main()
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
     modVarios::EstablecerPitido([] { QApplication::beep(); });
     modPlataforma::InstalarTraduccion();
+    modPlataforma::SinAjustes();
     frmPrincipal ventana;
     ventana.show();
     return QApplication::exec();

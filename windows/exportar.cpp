@@ -1,5 +1,6 @@
 #include "windows/exportar.h"
 #include "platform/guardado.h"
+#include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "sheet/catalogo.h"
 #include "windows/margenes.h"
@@ -65,15 +66,10 @@ const TipoArchivo& TipoDeArchivo(const QString& archivo, const TipoArchivo& filt
     return filtro;
 }
 
-// clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
-QString carpetaUltima;  // where the last picture went, for the rest of the run
-
 QString CarpetaInicial()
 {
-    if (!carpetaUltima.isEmpty() && QFileInfo(carpetaUltima).isDir())
-        return carpetaUltima;
     const QString imagenes = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(imagenes).isDir() ? imagenes : QDir::homePath();
+    return modPlataforma::CarpetaDeGuardado(QFileInfo(imagenes).isDir() ? imagenes : QDir::homePath());
 }
 
 QByteArray Png(const QImage& imagen, double ppp)
@@ -193,7 +189,7 @@ void GuardarImagen(QWidget* padre)
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
     const QString archivo = dialogo.selectedFiles().constFirst();
-    carpetaUltima = QFileInfo(archivo).absolutePath();
+    modPlataforma::RecordarGuardado(archivo);
     const TipoArchivo& tipo = TipoDeArchivo(archivo, TipoDeFiltro(dialogo.selectedNameFilter()));
     if (tipo.formato == Formato::Pdf) {
         // The page IMPRIMIR would print: asked first, as IMPRIMIR asks, when it may not fit.

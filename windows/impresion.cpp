@@ -1,6 +1,7 @@
 #include "windows/impresion.h"
 #include "platform/guardado.h"
 #include "platform/impresoras.h"
+#include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
@@ -163,11 +164,13 @@ void GuardarComoPdf(QWidget* ventana, const modKatakana::HojaDibujada& hoja, qin
     QPointer<QWidget> padre(ventana);
     if (!Pregunta(padre, QStringLiteral("Tirobel"), strTextoSinImpresora))
         return;
-    const QString archivo = QFileDialog::getSaveFileName(padre, QStringLiteral("Guardar la hoja como PDF"),
-                                                         QDir::home().filePath(QStringLiteral("Tirobel.pdf")),
-                                                         QStringLiteral("Documentos PDF (*.pdf)"));
+    const QString archivo = QFileDialog::getSaveFileName(
+        padre, QStringLiteral("Guardar la hoja como PDF"),
+        QDir(modPlataforma::CarpetaDeGuardado(QDir::homePath())).filePath(QStringLiteral("Tirobel.pdf")),
+        QStringLiteral("Documentos PDF (*.pdf)"));
     if (archivo.isEmpty())
         return;
+    modPlataforma::RecordarGuardado(archivo);
     GuardarPdfEn(padre, archivo, hoja, left, top);
 }
 

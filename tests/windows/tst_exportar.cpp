@@ -1,6 +1,7 @@
 // The sheet's context menu as a user meets it on the main window: how it opens, when its
 // commands are enabled, the name copied as text, and every file it saves, read back and
 // measured; what is left when a file cannot be written.
+#include "platform/memoria.h"
 #include "platform/traduccion.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
@@ -163,8 +164,9 @@ private slots:
     {
         QVERIFY(carpeta.isValid());
         // As the program runs: the save dialog with the toolkit in Spanish and its sizes
-        // and dates in es_ES.
+        // and dates in es_ES, keeping no settings.
         modPlataforma::InstalarTraduccion();
+        modPlataforma::SinAjustes();
     }
 
     void init()
@@ -355,6 +357,63 @@ private slots:
         QVERIFY(d.guardar);
         QVERIFY(!d.nativo);
         QVERIFY(QDir(d.carpeta).exists());
+    }
+
+    // The save dialogs of a run, the sheet's and the PDF file's offered when there is no
+    // printer, each open in the folder of the last file saved through either; a folder
+    // removed since is not offered.
+    void carpetaDelUltimoGuardado_data()
+    {
+        QTest::addColumn<QString>("primero");  // the dialog that saves: "hoja" or "pdf"
+        QTest::addColumn<QString>("segundo");  // the dialog that comes up after it
+        QTest::addColumn<bool>("borrada");     // the folder removed in between
+        QTest::newRow("the sheet's, then the PDF offer's") << "hoja"
+                                                           << "pdf" << false;
+        QTest::newRow("the PDF offer's, then the sheet's") << "pdf"
+                                                           << "hoja" << false;
+        QTest::newRow("the sheet's twice") << "hoja"
+                                           << "hoja" << false;
+        QTest::newRow("the PDF offer's twice") << "pdf"
+                                               << "pdf" << false;
+        QTest::newRow("the folder removed since: the home folder") << "hoja"
+                                                                   << "pdf" << true;
+    }
+
+    void carpetaDelUltimoGuardado()
+    {
+        QFETCH(QString, primero);
+        QFETCH(QString, segundo);
+        QFETCH(bool, borrada);
+        Transcribir(QStringLiteral("Juan"));
+        EstablecerImpresora([] { return std::unique_ptr<QPrinter>(); });
+        Contestador si(QMessageBox::Yes);  // to the offer of a PDF file
+        // Opens one save dialog; `archivador` answers it.
+        const auto abrir = [&](const QString& cual) {
+            if (cual == QLatin1String("hoja")) {
+                AbrirConTeclado();
+                QVERIFY(MenuAbierto());
+                Elegir(2);
+            } else {
+                ImprimirImagen(1, 1);
+            }
+        };
+        auto aqui = std::make_unique<QTemporaryDir>(carpeta.filePath(QStringLiteral("ultima-XXXXXX")));
+        const QString guardado = QDir(aqui->path()).filePath(primero == QLatin1String("pdf") ? "hoja.pdf" : "hoja.png");
+        {
+            ContestadorArchivo archivador(guardado);
+            abrir(primero);
+            QCOMPARE(archivador.vistos.size(), 1);
+        }
+        QVERIFY(QFile::exists(guardado));
+        const QString donde = aqui->path();
+        if (borrada)
+            aqui.reset();
+        ContestadorArchivo archivador{QString()};  // cancels
+        abrir(segundo);
+        EstablecerImpresora({});
+        QCOMPARE(archivador.vistos.size(), 1);
+        // Without it the PDF offer's opens in the home folder, as at the start of a run.
+        QCOMPARE(archivador.vistos.first().carpeta, borrada ? QDir::homePath() : donde);
     }
 
     // Picking another type in the list, with the keys or the wheel, changes the suffix of

@@ -3,6 +3,7 @@
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
 #include "platform/aspecto.h"
+#include "platform/memoria.h"
 #include "platform/traduccion.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
@@ -150,8 +151,9 @@ private slots:
     {
         QVERIFY(carpeta.isValid());
         // As the program runs: the toolkit in Spanish, es_ES the default locale, which
-        // the margins' numbers must not follow.
+        // the margins' numbers must not follow, and no settings kept.
         modPlataforma::InstalarTraduccion();
+        modPlataforma::SinAjustes();
         seguridad.setSingleShot(true);
         seguridad.setInterval(60000);
         connect(&seguridad, &QTimer::timeout, this, [this] {

@@ -5,12 +5,15 @@
 // a folder in them) and every text on it read off the real widgets. A translator that Qt
 // asks after every other one sees exactly the source texts no catalogue put into
 // Spanish: none of them may be on the screen. The file views' types, sizes and dates
-// must not be the English ones either.
+// must not be the English ones either. And a whole session leaves the home folder as it
+// found it.
 #include "platform/aspecto.h"
+#include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"
 #include "tests/common/cups.h"
 #include "tests/common/imprimir.h"
+#include "tests/common/instantanea.h"
 #include "windows/exportar.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
@@ -776,6 +779,53 @@ private slots:
         QVERIFY2(hallados.isEmpty(), Informe().constData());
     }
 
+    // A whole session, every window and dialog above opened and closed in a process of
+    // its own, leaves its home as it was, file by file: no settings, no lock file, no
+    // folder, whether ~/.config is there or not, and a settings file of another program
+    // there is not rewritten.
+    void casaIntacta_data()
+    {
+        QTest::addColumn<QStringList>("carpetas");
+        QTest::addColumn<QStringList>("archivos");
+        QTest::newRow("no ~/.config") << QStringList() << QStringList();
+        QTest::newRow("an empty ~/.config") << QStringList{".config"} << QStringList();
+        QTest::newRow("~/.config with Qt's file dialog settings")
+            << QStringList{".config"} << QStringList{".config/QtProject.conf", ".config/otro.conf"};
+    }
+
+    void casaIntacta()
+    {
+        QFETCH(QStringList, carpetas);
+        QFETCH(QStringList, archivos);
+        QTemporaryDir casa;
+        QVERIFY(casa.isValid());
+        for (const QString& c : carpetas)
+            QVERIFY(QDir(casa.path()).mkpath(c));
+        for (const QString& a : archivos) {
+            QFile f(casa.filePath(a));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[FileDialog]\nviewMode=Detail\n") > 0);
+        }
+        const auto antes = Instantanea(casa.path());
+
+        QProcess sesion;
+        MorirConLaPrueba(sesion);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("HOME"), casa.path());
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            entorno.remove(QString::fromLatin1(v));
+        entorno.insert(QStringLiteral("TIROBEL_CASA_DE_LA_PRUEBA"), casa.path());
+        sesion.setProcessEnvironment(entorno);
+        sesion.setProcessChannelMode(QProcess::MergedChannels);
+        sesion.start(QCoreApplication::applicationFilePath(),
+                     {"ventanas", "cajasDeMensaje", "dialogosDeGuardar", "dialogoDeImpresion"});
+        QVERIFY(sesion.waitForFinished(100000));
+        const QString dijo = QString::fromLocal8Bit(sesion.readAll());
+        const QStringList cambios = Cambios(antes, Instantanea(casa.path()));
+        QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
+        // And the session did go through every dialog.
+        QVERIFY2(sesion.exitStatus() == QProcess::NormalExit && sesion.exitCode() == 0, qPrintable(dijo));
+    }
+
     void menuDeLaCajaDelNombre()
     {
         auto f = Principal();
@@ -803,17 +853,21 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // A home of the test's own: nothing of the user's is read or written.
+    // A home of the test's own, unless it is the session that casaIntacta watches:
+    // nothing of the user's is read or written.
     QTemporaryDir casa;
-    qputenv("HOME", casa.path().toLocal8Bit());
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qunsetenv(v);
+    if (!qEnvironmentVariableIsSet("TIROBEL_CASA_DE_LA_PRUEBA")) {
+        qputenv("HOME", casa.path().toLocal8Bit());
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            qunsetenv(v);
+    }
     // As the program starts, with the witness asked last.
     modPlataforma::PrepararEscritorio();
     QApplication app(argc, argv);
     Testigo registro;
     testigo = &registro;
     QCoreApplication::installTranslator(&registro);
+    modPlataforma::SinAjustes();
     PruebaTraduccion prueba;
     return QTest::qExec(&prueba, argc, argv);
 }

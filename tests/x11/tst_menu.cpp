@@ -1,12 +1,15 @@
 // The sheet's context menu of the real program on a real X server: opened with the mouse,
 // the Menu key and Shift+F10 as the X server delivers them, the text it copies read by
-// another program (xclip), and a picture saved through its dialog.
+// another program (xclip), and a picture saved through its dialog; and the user's home
+// and configuration folders as they were before the program ran.
+#include "tests/common/instantanea.h"
 #include "tests/common/nombres.h"
 #include "tests/x11/escritorio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -40,6 +43,7 @@ class PruebaMenu : public QObject {
 
     Escritorio* escritorio = nullptr;
     Programa* programa = nullptr;
+    QMap<QString, QString> casaAntes;
     QString ventana;
     QImage hoja;  // the window with the sheet drawn, before any menu
 
@@ -94,21 +98,40 @@ class PruebaMenu : public QObject {
 
     bool SinMenu() { return EsperarVentanas(1); }
 
+    // What the user's own folders hold: the home and the configuration, data and cache
+    // folders, which a desktop keeps in it.
+    QMap<QString, QString> Casa() const
+    {
+        QMap<QString, QString> todo;
+        const QProcessEnvironment e = escritorio->Entorno();
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            const QMap<QString, QString> carpeta = Instantanea(e.value(QString::fromLatin1(v)));
+            for (auto c = carpeta.cbegin(); c != carpeta.cend(); ++c)
+                todo.insert(QStringLiteral("$%1/%2").arg(QString::fromLatin1(v), c.key()), c.value());
+        }
+        return todo;
+    }
+
 private slots:
     void init()
     {
         escritorio = new Escritorio;
         programa = new Programa;
         QVERIFY(escritorio->Valido());
+        casaAntes = Casa();
         ApartarPuntero();
         QVERIFY2(programa->Iniciar(escritorio->Entorno()), qPrintable(programa->Salida()));
         ventana = programa->Ventana();
     }
 
+    // The program keeps nothing: its run left the user's folders as they were.
     void cleanup()
     {
+        programa->Parar();
+        const QStringList cambios = Cambios(casaAntes, Casa());
         delete programa;
         delete escritorio;
+        QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
     }
 
     void conElRaton_data() { modNombres::AnadirFilas(modNombres::Filas::ServidorX); }
@@ -172,11 +195,14 @@ private slots:
     }
 
     // "Guardar imagen…": the dialog takes a name typed into it, and the file holds the
-    // sheet seen on the screen.
+    // sheet seen on the screen. It goes outside the home, which the dialog leaves as it
+    // was once closed, while the program still runs.
     void guardarImagen()
     {
         QVERIFY(Transcribir(QStringLiteral("Juan Carlos")));
-        const QString archivo = QDir(escritorio->Entorno().value(QStringLiteral("HOME"))).filePath("hoja.png");
+        QTemporaryDir fuera;
+        QVERIFY(fuera.isValid());
+        const QString archivo = fuera.filePath(QStringLiteral("hoja.png"));
         Tecla(ventana, QStringLiteral("Tab"));
         QThread::msleep(150);
         Teclas({QStringLiteral("shift+F10"), QStringLiteral("Up"), QStringLiteral("Return")});
@@ -194,6 +220,8 @@ private slots:
         QCOMPARE(guardada.size(), QSize(176, 146));  // Juan Carlos: 2640 x 2190 twips
         QCOMPARE(PixelesDistintosEn(hoja, Interior.topLeft(), guardada, 0), 0);
         QVERIFY(programa->Corriendo());
+        const QStringList cambios = Cambios(casaAntes, Casa());
+        QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
     }
 };
 
