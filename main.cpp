@@ -2,6 +2,7 @@
 #include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"
+#include "resources/ajustes.h"
 #include "resources/recursos.h"
 #include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"
@@ -17,6 +18,9 @@ int main()
     char nombre[] = "Tirobel";
     char* argvQt[] = {nombre, nullptr};
     int argcQt = 1;
+    // The desktop entry's name: a Wayland compositor gets it as the windows' app id, to
+    // pair them with the menu entry and its icon (WM_CLASS keeps the name above).
+    QGuiApplication::setDesktopFileName(modAjustes::strIdentificador);
     QApplication app(argcQt, argvQt);
     modPlataforma::InstalarAspecto();
     modAccesibilidad::Instalar();
