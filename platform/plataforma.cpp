@@ -1,4 +1,5 @@
 #include "platform/plataforma.h"
+#include "platform/wayland.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -103,6 +104,8 @@ bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto)
 
 void Centrar(QWidget* ventana)
 {
+    if (!PuedeColocarVentanas())
+        return;  // the compositor has placed it
     const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
     const QRect area = pantalla->geometry();
     const QWindow* w = ventana->windowHandle();

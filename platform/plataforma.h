@@ -100,7 +100,7 @@ bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto);
 // Places a window by its outer size across the middle of its screen and a quarter of
 // the free height down, the place every window of the program comes back to. A window
 // shown before the window manager has framed it is placed again by its outer size once
-// that is known.
+// that is known. Where the window system places every window itself (Wayland), nothing.
 void Centrar(QWidget* ventana);
 
 // Lets the toolkit handle every pending event once.
