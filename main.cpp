@@ -2,6 +2,7 @@
 #include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"
+#include "platform/wayland.h"
 #include "resources/ajustes.h"
 #include "resources/recursos.h"
 #include "transcription/alfabeto.h"
@@ -22,6 +23,7 @@ int main()
     // pair them with the menu entry and its icon (WM_CLASS keeps the name above).
     QGuiApplication::setDesktopFileName(modAjustes::strIdentificador);
     QApplication app(argcQt, argvQt);
+    modPlataforma::InstalarSinMaximizar();
     modPlataforma::InstalarAspecto();
     modAccesibilidad::Instalar();
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
