@@ -24,6 +24,7 @@ PAQUETES=(
   poppler-utils
   libcups2-dev cups cups-client
   xvfb xauth xclip xdotool x11-utils xdg-utils openbox
+  weston qt6-wayland wl-clipboard  # the Wayland tests: a compositor, Qt's plugin for it, its clipboard
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
   lintian python3-debian man-db
