@@ -11,13 +11,32 @@
 
 using namespace modPlataforma;
 
+namespace {
+
+constexpr int AnchoMinimo = 75;  // narrowest stretch, in per cent, that still reads well
+
+// The editing shortcuts every text box has. Ctrl with a letter also types a control
+// character, which the box would refuse as one.
+bool EsAtajoDeEdicion(const QKeyEvent* tecla)
+{
+    for (const QKeySequence::StandardKey atajo : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
+                                                  QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+        if (tecla->matches(atajo))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
 {
     QString texto;
     if (e->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(e);
-        // Only character keys are typed; Tab moves the focus and Delete edits.
-        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
+        // Only character keys are typed; Tab moves the focus, Delete edits and the
+        // shortcuts do what they do in any text box: a paste goes in as a paste.
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete
+            || EsAtajoDeEdicion(tecla))
             return false;
         texto =
             (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) ? QStringLiteral("\r") : tecla->text();
@@ -32,12 +51,6 @@ bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
     }
     return rechazada;
 }
-
-namespace {
-
-constexpr int AnchoMinimo = 75;  // narrowest stretch, in per cent, that still reads well
-
-}  // namespace
 
 Etiqueta::Etiqueta(QWidget* padre) : EnTwips<QLabel>(padre)
 {

@@ -10,8 +10,9 @@
 
 // A text box's KeyPress: hands the Windows-1252 code of each character that a key press
 // or an input method types (Enter as 13) to `alPulsar`, which may set it to 0 to refuse
-// it. Keys that type nothing (arrows, Tab, Delete) are left alone. True when a character
-// was refused, so that the event is swallowed.
+// it. Keys that type nothing (arrows, Tab, Delete) and the standard shortcuts for paste,
+// copy, cut, select all, undo and redo are left to the box. True when a character was
+// refused, so that the event is swallowed.
 bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar);
 
 // Colours every window of the program shares.

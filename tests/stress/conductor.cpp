@@ -538,11 +538,13 @@ void Conductor::TeclaNombre()
     } else if (r < 96) {
         Tecla(f, Qt::Key_Escape, QStringLiteral("\x1b"));
     } else {
-        // As the X server sends them: control characters, which the name box refuses.
-        static const Qt::Key teclas[] = {Qt::Key_V, Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z};
-        static const char16_t codigos[] = {0x16, 0x01, 0x03, 0x18, 0x1A};
-        const int k = Azar(5);
-        Tecla(f, teclas[k], QString(QChar(codigos[k])), Qt::ControlModifier);
+        // As the X server sends them, with their control characters: the box's editing
+        // shortcuts (Ctrl+Shift+Z redoes), and two that the box refuses.
+        static const Qt::Key teclas[] = {Qt::Key_V, Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z, Qt::Key_B, Qt::Key_K};
+        const int k = Azar(std::size(teclas));
+        const Qt::KeyboardModifiers mod =
+            teclas[k] == Qt::Key_Z && Prob(0.5) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        Tecla(f, teclas[k], QString(QChar(teclas[k] - Qt::Key_A + 1)), mod);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
+#include "tests/common/teclas.h"
 #include "tests/common/tinta.h"
 #include "transcription/alfabeto.h"
 #include "windows/botones.h"
@@ -18,6 +19,7 @@
 #include "windows/margenes.h"
 #include "windows/pagina.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPrinterInfo>
@@ -482,6 +484,58 @@ private slots:
             QCOMPARE(lngPitidos, pitidos);
             // Neither Enter nor Escape closes the window.
             QVERIFY(v->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), v);
+        }));
+    }
+
+    void atajos_data()
+    {
+        QTest::addColumn<QString>("portapapeles");
+        QTest::addColumn<QStringList>("teclas");  // in the top margin box, "14" selected
+        QTest::addColumn<QString>("queda");
+        QTest::addColumn<bool>("centrada");  // chkCentrarTop afterwards
+        QTest::addColumn<QString>("copiado");
+        QTest::addColumn<long>("pitidos");
+        // A paste is read as any margin text is: the number it starts with.
+        QTest::newRow("Ctrl+V de cifras") << "20" << QStringList{"Ctrl+V"} << "20" << false << "20" << 0L;
+        QTest::newRow("Ctrl+V del margen centrado")
+            << "14" << QStringList{"Ctrl+Z", "Ctrl+V"} << "14" << true << "14" << 0L;
+        QTest::newRow("Ctrl+V de un texto que empieza por cifras")
+            << "7 cm" << QStringList{"Ctrl+V"} << "7 cm" << false << "7 cm" << 0L;
+        QTest::newRow("Ctrl+V de cinco caracteres como mucho")
+            << "123456" << QStringList{"Ctrl+V"} << "12345" << false << "123456" << 0L;
+        QTest::newRow("Mayús+Insert pega") << "3" << QStringList{"Shift+Ins"} << "3" << false << "3" << 0L;
+        QTest::newRow("Ctrl+C copia") << "x" << QStringList{"Ctrl+C"} << "14" << true << "14" << 0L;
+        QTest::newRow("Ctrl+X corta: vacío es 0") << "x" << QStringList{"Ctrl+X"} << "" << false << "14" << 0L;
+        QTest::newRow("Ctrl+Z deshace el pegado")
+            << "20" << QStringList{"Ctrl+V", "Ctrl+Z"} << "14" << true << "20" << 0L;
+        QTest::newRow("Ctrl+A y una cifra") << "x" << QStringList{"End", "Ctrl+A", "5"} << "5" << false << "x" << 0L;
+        QTest::newRow("Ctrl+B se rechaza") << "x" << QStringList{"Ctrl+B"} << "14" << true << "x" << 1L;
+    }
+
+    // The margin boxes take the editing shortcuts as the name box does; other Ctrl+letters
+    // are refused like letters.
+    void atajos()
+    {
+        QFETCH(QString, portapapeles);
+        QFETCH(QStringList, teclas);
+        QFETCH(QString, queda);
+        QFETCH(bool, centrada);
+        QFETCH(QString, copiado);
+        QFETCH(long, pitidos);
+        Transcribir(strNombreCorto);
+        QVERIFY(Abrir([&](frmImprimir* v) {
+            QCOMPARE(v->txtTop->text(), QStringLiteral("14"));
+            v->txtTop->setFocus();
+            v->txtTop->selectAll();
+            QGuiApplication::clipboard()->setText(portapapeles);
+            lngPitidos = 0;
+            PulsarTeclas(v->txtTop, teclas);
+            QCOMPARE(v->txtTop->text(), queda);
+            QCOMPARE(v->chkCentrarTop->isChecked(), centrada);
+            QCOMPARE(QGuiApplication::clipboard()->text(), copiado);
+            QCOMPARE(lngPitidos, pitidos);
+            QCOMPARE(v->txtLeft->text(), QStringLiteral("9"));
             QCOMPARE(QApplication::activeModalWidget(), v);
         }));
     }

@@ -1,10 +1,11 @@
 // The main window from the keyboard and the wheel: the tab order with the scroll bars in
 // it, the keys that scroll the sheet from a bar, the viewport and the sheet, the wheel
-// over the viewport and the sheet, the focus frame; and the keys the name box has
-// always refused.
+// over the viewport and the sheet, the focus frame; and the editing shortcuts of the name
+// box, beside the control keys it refuses.
 #include "platform/aspecto.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
+#include "tests/common/teclas.h"
 #include "transcription/alfabeto.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"
@@ -335,27 +336,110 @@ private slots:
         }
     }
 
-    void teclasQueLaCajaRechaza_data()
+    void atajos_data()
     {
-        QTest::addColumn<int>("tecla");
-        QTest::addColumn<QString>("texto");
-        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01";
-        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << "\x16";
-        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << "\x1a";
+        QTest::addColumn<QString>("antes");         // typed into the box
+        QTest::addColumn<QPoint>("seleccion");      // start and length selected then; 0, 0: none
+        QTest::addColumn<QString>("portapapeles");  // put there by another program
+        QTest::addColumn<QStringList>("teclas");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("seleccionado");
+        QTest::addColumn<QString>("copiado");  // the clipboard afterwards
+        QTest::addColumn<long>("pitidos");
+
+        const QPoint nada(0, 0);
+        const QString sin;  // nothing selected
+        const QString cien = QString(95, u'a');
+        QTest::newRow("Ctrl+V pega en el cursor")
+            << "Ana " << nada << "María" << QStringList{"Ctrl+V"} << "Ana María" << sin << "María" << 0L;
+        QTest::newRow("Mayús+Insert pega")
+            << "Ana " << nada << "María" << QStringList{"Shift+Ins"} << "Ana María" << sin << "María" << 0L;
+        // A paste goes in whole, as a paste with the mouse does: command 1 judges it.
+        QTest::newRow("Ctrl+V pega lo que no se puede teclear")
+            << "Ana" << nada << "-Luz 2" << QStringList{"Ctrl+V"} << "Ana-Luz 2" << sin << "-Luz 2" << 0L;
+        QTest::newRow("Ctrl+V de varias líneas, tal cual") << "" << nada << "Ana\nMaría\tJosé" << QStringList{"Ctrl+V"}
+                                                           << "Ana\nMaría\tJosé" << sin << "Ana\nMaría\tJosé" << 0L;
+        QTest::newRow("Ctrl+V en lugar de la selección")
+            << "Juan Pedro" << QPoint(5, 5) << "Carlos" << QStringList{"Ctrl+V"} << "Juan Carlos" << sin << "Carlos"
+            << 0L;
+        QTest::newRow("Ctrl+V hasta los 100 caracteres de la caja")
+            << cien << nada << "Fernández" << QStringList{"Ctrl+V"} << cien + "Ferná" << sin << "Fernández" << 0L;
+        QTest::newRow("Ctrl+V con el portapapeles vacío")
+            << "Ana" << nada << "" << QStringList{"Ctrl+V"} << "Ana" << sin << "" << 0L;
+        QTest::newRow("Ctrl+C copia la selección") << "Juan Carlos" << QPoint(0, 4) << "x" << QStringList{"Ctrl+C"}
+                                                   << "Juan Carlos" << QStringLiteral("Juan") << "Juan" << 0L;
+        QTest::newRow("Ctrl+Insert copia") << "Juan Carlos" << QPoint(0, 4) << "x" << QStringList{"Ctrl+Ins"}
+                                           << "Juan Carlos" << QStringLiteral("Juan") << "Juan" << 0L;
+        QTest::newRow("Ctrl+X corta la selección")
+            << "Juan Carlos" << QPoint(4, 7) << "x" << QStringList{"Ctrl+X"} << "Juan" << sin << " Carlos" << 0L;
+        QTest::newRow("Mayús+Supr corta")
+            << "Juan Carlos" << QPoint(4, 7) << "x" << QStringList{"Shift+Del"} << "Juan" << sin << " Carlos" << 0L;
+        QTest::newRow("Ctrl+X de todo deja la caja vacía")
+            << "Juan" << QPoint(0, 4) << "x" << QStringList{"Ctrl+X"} << "" << sin << "Juan" << 0L;
+        QTest::newRow("Ctrl+A selecciona todo") << "Juan Carlos" << nada << "x" << QStringList{"Ctrl+A"}
+                                                << "Juan Carlos" << QStringLiteral("Juan Carlos") << "x" << 0L;
+        QTest::newRow("Ctrl+Z deshace lo tecleado")
+            << "Ana" << nada << "x" << QStringList{"Ctrl+Z"} << "" << sin << "x" << 0L;
+        QTest::newRow("Ctrl+Z deshace un pegado")
+            << "Ana" << nada << "Pedro" << QStringList{"Ctrl+V", "Ctrl+Z"} << "Ana" << sin << "Pedro" << 0L;
+        QTest::newRow("Ctrl+Mayús+Z rehace")
+            << "Ana" << nada << "Pedro" << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"} << "AnaPedro" << sin
+            << "Pedro" << 0L;
+        // Ctrl with any other letter types a control character: refused, beeping.
+        QTest::newRow("Ctrl+B se rechaza")
+            << "Ana" << nada << "x" << QStringList{"Ctrl+B"} << "Ana" << sin << "x" << 1L;
+        QTest::newRow("Ctrl+K se rechaza")
+            << "Ana" << nada << "x" << QStringList{"Home", "Ctrl+K"} << "Ana" << sin << "x" << 1L;
+        QTest::newRow("Ctrl+Mayús+V no es pegar")
+            << "Ana" << nada << "Pedro" << QStringList{"Ctrl+Shift+V"} << "Ana" << sin << "Pedro" << 1L;
+        QTest::newRow("Escape se rechaza") << "Ana" << nada << "x" << QStringList{"Esc"} << "Ana" << sin << "x" << 1L;
     }
 
-    void teclasQueLaCajaRechaza()
+    // The shortcuts work in the name box as in any text box, and as the X server sends
+    // them: Ctrl with a letter also carries its control character, which every other
+    // Ctrl+letter still types and the box refuses.
+    void atajos()
     {
-        // Ctrl with a letter types a control character: the name box refuses it, beeping.
-        QFETCH(int, tecla);
-        QFETCH(QString, texto);
-        QGuiApplication::clipboard()->setText(QStringLiteral("Pedro"));
-        f->txtNombre->setFocus();
-        QTest::keyClicks(f->txtNombre, QStringLiteral("Ana"));
-        lngPitidos = 0;
-        QTest::sendKeyEvent(QTest::Click, f->txtNombre, Qt::Key(tecla), texto, Qt::ControlModifier);
-        QCOMPARE(f->txtNombre->text(), QStringLiteral("Ana"));
-        QCOMPARE(lngPitidos, 1L);
+        QFETCH(QString, antes);
+        QFETCH(QPoint, seleccion);
+        QFETCH(QString, portapapeles);
+        QFETCH(QStringList, teclas);
+        QFETCH(QString, despues);
+        QFETCH(QString, seleccionado);
+        QFETCH(QString, copiado);
+        QFETCH(long, pitidos);
+        QClipboard* clip = QGuiApplication::clipboard();
+        // What a plain text box does with the same keys.
+        QLineEdit llano;
+        llano.setMaxLength(f->txtNombre->maxLength());
+        llano.show();
+        QVERIFY(QTest::qWaitForWindowActive(&llano));
+        const auto pulsar = [&](QLineEdit* caja) {
+            caja->setFocus();
+            for (QChar c : std::as_const(antes))
+                QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            if (seleccion.y())
+                caja->setSelection(seleccion.x(), seleccion.y());
+            clip->setText(portapapeles);
+            lngPitidos = 0;
+            PulsarTeclas(caja, teclas);
+        };
+        pulsar(&llano);
+        const QString textoLlano = llano.text();
+        const QString copiadoLlano = clip->text();
+        llano.hide();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+
+        pulsar(f->txtNombre);
+        QCOMPARE(f->txtNombre->text(), despues);
+        QCOMPARE(f->txtNombre->selectedText(), seleccionado);
+        QCOMPARE(clip->text(), copiado);
+        QCOMPARE(lngPitidos, pitidos);
+        QCOMPARE(f->txtNombre->text(), textoLlano);
+        QCOMPARE(clip->text(), copiadoLlano);
+        // Button 0 follows the box, as after any change of its text.
+        QCOMPARE(EstaDesactivado(f, 0), despues.trimmed().isEmpty());
     }
 };
 

@@ -307,17 +307,55 @@ qint64 PixelesDistintosEn(const QImage& captura, QPoint desde, const QImage& oro
     return n;
 }
 
-QByteArray Portapapeles(const QString& tipo)
+namespace {
+
+QByteArray LeerSeleccion(const QString& seleccion, const QString& tipo)
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                          QStringLiteral("-t"), tipo, QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), seleccion, QStringLiteral("-t"), tipo, QStringLiteral("-o")});
     if (!xclip.waitForStarted() || !xclip.waitForFinished(10000)) {
         xclip.kill();
         xclip.waitForFinished();
         return QByteArray();
     }
     return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
+}  // namespace
+
+QByteArray Portapapeles(const QString& tipo) { return LeerSeleccion(QStringLiteral("clipboard"), tipo); }
+
+TextoAjeno::TextoAjeno(const QString& seleccion, const QString& texto)
+{
+    // In the foreground (-quiet), so that it is this process's child and ends with it.
+    xclip.setStandardOutputFile(QProcess::nullDevice());
+    xclip.setStandardErrorFile(QProcess::nullDevice());
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"), seleccion,
+                                          QStringLiteral("-t"), QStringLiteral("UTF8_STRING"), QStringLiteral("-i")});
+    if (!xclip.waitForStarted())
+        return;
+    // Nothing runs this process's event loop meanwhile: the text is written out here.
+    xclip.write(texto.toUtf8());
+    xclip.waitForBytesWritten(3000);
+    xclip.closeWriteChannel();
+    const QDeadlineTimer plazo(5000);
+    while (!valido && !plazo.hasExpired() && xclip.state() == QProcess::Running) {
+        valido = LeerSeleccion(seleccion, QStringLiteral("UTF8_STRING")) == texto.toUtf8();
+        if (!valido)
+            QThread::msleep(50);
+    }
+}
+
+TextoAjeno::~TextoAjeno()
+{
+    if (xclip.state() == QProcess::NotRunning)
+        return;
+    xclip.terminate();
+    if (!xclip.waitForFinished(3000)) {
+        xclip.kill();
+        xclip.waitForFinished();
+    }
 }
 
 Escritorio::Escritorio()

@@ -81,6 +81,20 @@ qint64 PixelesDistintosEn(const QImage& captura, QPoint desde, const QImage& oro
 // The clipboard's contents of the given type, read by xclip in its own process.
 QByteArray Portapapeles(const QString& tipo);
 
+// A text that another program (xclip, in its own process) holds on an X selection,
+// "clipboard" or "primary", until another owner takes the selection or this object goes.
+class TextoAjeno {
+public:
+    TextoAjeno(const QString& seleccion, const QString& texto);
+    ~TextoAjeno();
+    // The selection has been taken and serves the text.
+    bool Valido() const { return valido; }
+
+private:
+    QProcess xclip;
+    bool valido = false;
+};
+
 // A desktop of our own: home, data and configuration folders in a scratch folder, with
 // a handler for mailto:, https: and http: links that records each address it is given.
 class Escritorio {

@@ -1,6 +1,7 @@
 // The program on a real X server, as a person uses it: a name typed with the keyboard,
-// the sheet on the screen, the picture another program pastes from the clipboard, and
-// the addresses the desktop is asked to open by the mail links and the banner.
+// the sheet on the screen, the picture another program pastes from the clipboard, the
+// name box's shortcuts with the clipboard of other programs, and the addresses the
+// desktop is asked to open by the mail links and the banner.
 #include "resources/ajustes.h"
 #include "tests/x11/escritorio.h"
 
@@ -25,6 +26,7 @@ const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);  // the banner change
 const QPoint Copiar = Centro(5280, 3840, 1695, 765);
 const QPoint AcercaDe = Centro(5280, 5520, 1695, 375);
 const QPoint Pronunciacion = Centro(5280, 2400, 1695, 375);
+const QPoint CajaNombre = Centro(240, 480, 4620, 300);
 const QPoint Imagen = Centro(5520, 480, 1485, 1485);
 const QPoint FlechaDerecha = EnPixeles(240, 5565, 4620, 255).bottomRight() - QPoint(7, 8);
 const QPoint FlechaAbajo = EnPixeles(4860, 2280, 255, 3285).bottomRight() - QPoint(8, 7);
@@ -298,6 +300,89 @@ private slots:
         ahora = vista(ahora);
         QVERIFY(!ahora.isNull());
         QCOMPARE(Desplazamiento(principio, ahora), QPoint(2, 4));
+        QVERIFY(programa->Corriendo());
+    }
+
+    // The clipboard as another program reads it, once it holds `esperado` (what it holds
+    // after `ms` otherwise).
+    static QString EsperarPortapapeles(const QString& esperado, int ms = 5000)
+    {
+        const QDeadlineTimer plazo(ms);
+        QString ahora;
+        while ((ahora = QString::fromUtf8(Portapapeles(QStringLiteral("UTF8_STRING")))) != esperado
+               && !plazo.hasExpired())
+            QThread::msleep(50);
+        return ahora;
+    }
+
+    // The name box's text as another program gets it: all of it selected and copied.
+    QString TextoDeLaCaja(const QString& esperado)
+    {
+        Tecla(ventana, QStringLiteral("ctrl+a"));
+        Tecla(ventana, QStringLiteral("ctrl+c"));
+        return EsperarPortapapeles(esperado);
+    }
+
+    void VaciarLaCaja()
+    {
+        Tecla(ventana, QStringLiteral("ctrl+a"));
+        Tecla(ventana, QStringLiteral("BackSpace"));
+    }
+
+    // The name box's shortcuts with the clipboard of other programs: Ctrl+V pastes what
+    // another program holds, as a middle click pastes its selection, and Ctrl+A, Ctrl+C,
+    // Ctrl+X hand the box's text to them.
+    void atajos()
+    {
+        Escribir(ventana, QStringLiteral("Ana "));
+        {
+            TextoAjeno ajeno(QStringLiteral("clipboard"), QStringLiteral("María José"));
+            QVERIFY(ajeno.Valido());
+            Tecla(ventana, QStringLiteral("ctrl+v"));
+            // Copying takes the clipboard from xclip, which then ends.
+            QCOMPARE(TextoDeLaCaja(QStringLiteral("Ana María José")), QStringLiteral("Ana María José"));
+        }
+
+        // Cut leaves the box empty: two pastes give the text twice.
+        Tecla(ventana, QStringLiteral("ctrl+a"));
+        Tecla(ventana, QStringLiteral("ctrl+x"));
+        QCOMPARE(EsperarPortapapeles(QStringLiteral("Ana María José")), QStringLiteral("Ana María José"));
+        Tecla(ventana, QStringLiteral("ctrl+v"));
+        Tecla(ventana, QStringLiteral("ctrl+v"));
+        const QString dos = QStringLiteral("Ana María JoséAna María José");
+        QCOMPARE(TextoDeLaCaja(dos), dos);
+
+        // A text that typing could not enter lands whole, by the keyboard as by the mouse;
+        // command 1 then refuses it.
+        const QString ajeno = QStringLiteral("Jean-Luc 2");
+        VaciarLaCaja();
+        {
+            TextoAjeno primaria(QStringLiteral("primary"), ajeno);
+            QVERIFY(primaria.Valido());
+            Ejecutar(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QStringLiteral("--window"), ventana, QString::number(CajaNombre.x()),
+                      QString::number(CajaNombre.y()), QStringLiteral("click"), QStringLiteral("2")});
+            ApartarPuntero();
+        }
+        QCOMPARE(TextoDeLaCaja(ajeno), ajeno);
+        VaciarLaCaja();
+        {
+            TextoAjeno portapapeles(QStringLiteral("clipboard"), ajeno);
+            QVERIFY(portapapeles.Valido());
+            Tecla(ventana, QStringLiteral("ctrl+v"));
+        }
+        Tecla(ventana, QStringLiteral("Return"));
+        const QString aviso = EsperarVentana(QStringLiteral("^Error al transcribir"));
+        QVERIFY2(!aviso.isEmpty(), "command 1 took the pasted text");
+        Tecla(aviso, QStringLiteral("Return"));
+        const QDeadlineTimer plazo(5000);
+        while (Visible(aviso) && !plazo.hasExpired())
+            QThread::msleep(50);
+        // The box keeps the pasted text; a letter typed after it is its own (the copy
+        // cannot be the text xclip held).
+        Tecla(ventana, QStringLiteral("End"));
+        Escribir(ventana, QStringLiteral("x"));
+        QCOMPARE(TextoDeLaCaja(ajeno + u'x'), ajeno + u'x');
         QVERIFY(programa->Corriendo());
     }
 
