@@ -6,12 +6,15 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 
 namespace modVarios {
 
 quint8 bytBotonPulsado = 0;
 
 namespace {
+
+constexpr int IndiceVolver = 5;
 
 // Buttons 1 to 3 of the main window and those of the other windows all start with the
 // looks below; button 4 keeps colours of its own for ever.
@@ -141,6 +144,11 @@ void Botonera::CrearBotones(QWidget* ventana, Ventana cual)
         lblBotón[d.indice] = lbl;
     }
     new RatonBotones(ventana, this);
+    if (lblBotón.count(IndiceVolver)) {
+        // From whatever control has the focus: a margin box would refuse it as a character.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ventana);
+        QObject::connect(escape, &QShortcut::activated, ventana, [this] { PulsarVolver(this); });
+    }
 }
 
 // Botonera is no QObject, so qobject_cast cannot find it in a window.
@@ -209,6 +217,13 @@ void SoltarBoton(Botonera* v, quint8 n)
     if (vivo)
         EjecutarComando(n, vivo);
     bytBotonPulsado = 0;
+}
+
+void PulsarVolver(Botonera* v)
+{
+    const Forma* shp = v->shpBotón.at(IndiceVolver);
+    PulsarBoton(v, shp->Left(), shp->Top());
+    SoltarBoton(v, bytBotonPulsado);
 }
 
 void ActivarBoton(Botonera* v, int i)

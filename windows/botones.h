@@ -61,7 +61,8 @@ struct Botonera {
 
 protected:
     // Makes the buttons of `cual` on `ventana`, the window this is, and routes the mouse
-    // presses and releases of the window's surface and of the captions to them.
+    // presses and releases of the window's surface and of the captions to them, and
+    // Escape to VOLVER where the window has it.
     void CrearBotones(QWidget* ventana, Ventana cual);
 };
 
@@ -78,5 +79,8 @@ void PulsarBoton(Botonera* v, float x, float y);
 void SoltarBoton(Botonera* v, quint8 n);
 void ActivarBoton(Botonera* v, int i);
 void DesactivarBoton(Botonera* v, int i);
+// Escape on a window with VOLVER (button 5): that button pressed at the top-left corner of
+// its shape and released, as Enter presses TRANSCRIBIR from the name box.
+void PulsarVolver(Botonera* v);
 
 }  // namespace modVarios

@@ -202,9 +202,10 @@ void frmAcerca::closeEvent(QCloseEvent* e)
 
 void frmAcerca::keyPressEvent(QKeyEvent* e)
 {
-    // Only VOLVER and the close box close this window: Escape does not.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
+    // Escape is VOLVER's key (the window's shortcut takes it first); a dialog would
+    // reject itself instead.
+    if (e->matches(QKeySequence::Cancel)) {
+        modVarios::PulsarVolver(this);
         return;
     }
     QDialog::keyPressEvent(e);

@@ -215,9 +215,10 @@ void frmImprimir::Imprimir()
 
 void frmImprimir::keyPressEvent(QKeyEvent* e)
 {
-    // The window has no cancel button: Escape does not close it.
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
+    // Escape is VOLVER's key (the window's shortcut takes it first); a dialog would
+    // reject itself instead.
+    if (e->matches(QKeySequence::Cancel)) {
+        modVarios::PulsarVolver(this);
         return;
     }
     QDialog::keyPressEvent(e);

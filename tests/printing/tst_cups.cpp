@@ -296,6 +296,7 @@ private slots:
         QTest::newRow("espera al aviso") << "";
         QTest::newRow("un segundo IMPRIMIR pita") << "IMPRIMIR";
         QTest::newRow("VOLVER deja de esperar") << "VOLVER";
+        QTest::newRow("Escape en el margen deja de esperar, como VOLVER") << "Escape";
     }
 
     void sinRespuesta()
@@ -320,6 +321,8 @@ private slots:
                     PulsarEn(v, 6);
                 else if (mientras == QLatin1String("VOLVER"))
                     PulsarEn(v, 5);
+                else if (mientras == QLatin1String("Escape"))
+                    QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
             });
             QElapsedTimer reloj;
             reloj.start();
@@ -327,10 +330,11 @@ private slots:
             const qint64 tardo = reloj.elapsed();
             QVERIFY(respondio);
             QVERIFY2(latido.maximo < 1000, qPrintable(QString::number(latido.maximo)));
-            if (mientras == QLatin1String("VOLVER")) {
+            if (mientras == QLatin1String("VOLVER") || mientras == QLatin1String("Escape")) {
                 QVERIFY2(tardo < 2500, qPrintable(QString::number(tardo)));
                 QVERIFY(contestador.cajas.isEmpty());
                 QVERIFY(!v->isVisible());
+                QCOMPARE(lngPitidos, 0L);
                 return;
             }
             QVERIFY2(tardo >= 4000 && tardo < 9000, qPrintable(QString::number(tardo)));

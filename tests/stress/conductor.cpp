@@ -501,6 +501,28 @@ void Conductor::Tecla(QWidget* ventana, int tecla, const QString& texto, Qt::Key
     pila.back().comando = 0;
 }
 
+void Conductor::Escape(QWidget* ventana)
+{
+    // The user brings the window to the front, as its title bar would, and presses
+    // Escape there: it closes as VOLVER closes it.
+    const QPointer<QWidget> v(ventana);
+    const QString nombre = NombreVentana(ventana);
+    if (QApplication::activeWindow() != ventana) {
+        Anotar(QStringLiteral("activate the %1").arg(nombre));
+        QApplication::setActiveWindow(ventana);
+        Contar(QStringLiteral("ventana activada"), 1);
+    }
+    const bool activa = QApplication::activeWindow() == ventana;
+    Anotar(QStringLiteral("Escape on the %1").arg(nombre));
+    Tecla(ventana, Qt::Key_Escape, QStringLiteral("\x1b"));
+    if (!activa)
+        return;
+    if (v && v->isVisible())
+        Fallar(QStringLiteral("Escape left the %1 open").arg(nombre));
+    else
+        Contar(QStringLiteral("Escape cierra una ventana"));
+}
+
 void Conductor::Escribir(QWidget* ventana, const QString& texto)
 {
     Anotar(QStringLiteral("type \"%1\"").arg(texto));

@@ -84,6 +84,7 @@ private:
     void ClicEnBoton(QWidget* ventana, QWidget* forma);
     void ClicEnEtiqueta(QWidget* ventana);
     void Tecla(QWidget* ventana, int tecla, const QString& texto, Qt::KeyboardModifiers mod = {});
+    void Escape(QWidget* ventana);  // on a window with VOLVER
     void Escribir(QWidget* ventana, const QString& texto);
     void EnfocarNombre();
     void TeclaNombre();

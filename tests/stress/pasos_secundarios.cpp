@@ -27,7 +27,9 @@ void Conductor::PasoFonetica(frmFonética* v)
         ClicEnBoton(v, v->shpBotón.at(5));
     else if (r < 45)
         Cerrar(v);
-    else if (r < 75)
+    else if (r < 52)
+        Escape(v);
+    else if (r < 77)
         ClicAzar(v);
     else
         ClicEnEtiqueta(v);
@@ -72,7 +74,7 @@ void Conductor::PasoImprimir(frmImprimir* v)
     } else if (r < 96) {
         ClicEnEtiqueta(v);
     } else {
-        Tecla(v, Qt::Key_Escape, QStringLiteral("\x1b"));
+        Escape(v);
     }
 }
 
@@ -90,10 +92,12 @@ void Conductor::PasoAcerca(frmAcerca* v)
         ClicAzar(v);
     } else if (r < 93) {
         ClicEnEtiqueta(v);
+    } else if (Prob(0.25)) {
+        Escape(v);
     } else {
-        static const Qt::Key teclas[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A};
-        static const char* const textos[] = {"\x1b", "\r", " ", "a"};
-        const int k = Azar(4);
+        static const Qt::Key teclas[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_A};
+        static const char* const textos[] = {"\r", " ", "a"};
+        const int k = Azar(3);
         Tecla(v, teclas[k], QString::fromLatin1(textos[k]));
     }
 }

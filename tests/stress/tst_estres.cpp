@@ -111,7 +111,8 @@ private slots:
                                 "caja \"Error al transcribir\": Revisa si tu nombre está bien escrito",
                                 ("caja \"Error al transcribir\": Comprueba que has usado caracteres alfabéticos "
                                  "(A-Z) y borra todos los signos de puntuación que pueda haber."),
-                                "dirección abierta: mailto", "menú emergente", "texto pegado", "barra arrastrada"})
+                                "dirección abierta: mailto", "menú emergente", "texto pegado", "barra arrastrada",
+                                "Escape cierra una ventana"})
             QVERIFY2(cuentas.count(QString::fromUtf8(que)), que);
     }
 

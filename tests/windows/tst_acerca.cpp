@@ -208,10 +208,6 @@ private slots:
             QVERIFY(!EstaHundido(f, 4));
             QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, centro);
             QCOMPARE(frmAcerca::Instancia(), v);
-
-            // Only VOLVER and the close box close it.
-            QTest::keyClick(v, Qt::Key_Escape);
-            QCOMPARE(frmAcerca::Instancia(), v);
             QVERIFY(v->isVisible());
         });
         QVERIFY(visto);
@@ -584,10 +580,12 @@ private slots:
         QTest::newRow("VOLVER, clic en la forma") << 1;
         QTest::newRow("VOLVER, botón derecho") << 2;
         QTest::newRow("caja de cierre") << 3;
+        QTest::newRow("Escape") << 4;
+        QTest::newRow("Escape que llega a la ventana sin pasar por sus atajos") << 5;
     }
 
-    // VOLVER and the close box unload the window; command 5 returns and loads a fresh
-    // window the next time.
+    // VOLVER, its key Escape and the close box unload the window; command 5 returns and
+    // loads a fresh window the next time.
     void cerrar()
     {
         QFETCH(int, modo);
@@ -607,9 +605,17 @@ private slots:
             case 2:
                 Clic(v->lblBotón.at(5), Qt::RightButton);
                 break;
-            default: {
+            case 3: {
                 QCloseEvent cierre;
                 QCoreApplication::sendEvent(v->windowHandle(), &cierre);
+                break;
+            }
+            case 4:
+                QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+                break;
+            default: {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+                QCoreApplication::sendEvent(v, &escape);
                 break;
             }
             }

@@ -501,6 +501,8 @@ private slots:
         QTest::newRow("VOLVER, en su rótulo") << 0;
         QTest::newRow("VOLVER, en la ventana sobre la forma") << 1;
         QTest::newRow("cuadro de cierre") << 2;
+        QTest::newRow("Escape") << 3;
+        QTest::newRow("Escape con VOLVER pulsado") << 4;
     }
 
     void dobleClicEnVolverDuranteUnDibujo()
@@ -539,11 +541,24 @@ private slots:
             const QPoint p(APixeles(shp->Left() + shp->Width() / 2), APixeles(shp->Top() + 45));
             QVERIFY(p.y() < v->lblBotón.at(5)->y());
             Pulsar(v, p);
-        } else {
+        } else if (como == 2) {
             v->windowHandle()->close();
+        } else {
+            if (como == 4) {
+                // The release never comes to the closed window: Escape completes the press.
+                QTest::mousePress(v->lblBotón.at(5), Qt::LeftButton, {}, QPoint(4, 4));
+                QCOMPARE(int(bytBotonPulsado), 6);
+            }
+            lngPitidos = 0;
+            QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+            QCOMPARE(lngPitidos, 0L);
         }
-        QVERIFY(v);
-        QVERIFY(!v->isVisible());
+        // A key through the window system may have let the deletion run already.
+        QVERIFY(v || como >= 3);
+        if (v) {
+            QVERIFY(!v->isVisible());
+            QVERIFY(!EstaHundido(v, 5));
+        }
         QCOMPARE(int(bytBotonPulsado), 0);
         QTRY_VERIFY(!v);  // deleted as soon as no handler is pumping events
         QVERIFY(!frmFonética::Instancia());

@@ -450,7 +450,7 @@ private slots:
         const Tecla rechazadas[] = {
             {"a", Qt::Key_A, "a"},          {"Z", Qt::Key_Z, "Z"},           {"ñ", Qt::Key_unknown, "ñ"},
             {"menos", Qt::Key_Minus, "-"},  {"punto", Qt::Key_Period, "."},  {"coma", Qt::Key_Comma, ","},
-            {"blanco", Qt::Key_Space, " "}, {"Intro", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, "\x1b"},
+            {"blanco", Qt::Key_Space, " "}, {"Intro", Qt::Key_Return, "\r"},
         };
         for (const char* caja : {"superior", "izquierdo"}) {
             const QString inicial = QString::fromLatin1(caja) == QLatin1String("superior") ? "14" : "9";
@@ -482,7 +482,7 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, txt, Qt::Key(tecla), caracter, Qt::NoModifier);
             QCOMPARE(txt->text(), queda);
             QCOMPARE(lngPitidos, pitidos);
-            // Neither Enter nor Escape closes the window.
+            // Enter does not close the window.
             QVERIFY(v->isVisible());
             QCOMPARE(QApplication::activeModalWidget(), v);
         }));
@@ -819,19 +819,18 @@ private slots:
     void cerrar_data()
     {
         QTest::addColumn<QString>("como");
-        QTest::addColumn<bool>("descarga");
-        QTest::addColumn<long>("pitidos");
-        QTest::newRow("VOLVER") << "VOLVER" << true << 0L;
-        QTest::newRow("aspa de la barra de título") << "aspa" << true << 0L;
-        QTest::newRow("Escape en la casilla no cierra") << "Escape casilla" << false << 0L;
-        QTest::newRow("Escape en el margen no cierra y pita") << "Escape margen" << false << 1L;
+        QTest::newRow("VOLVER") << "VOLVER";
+        QTest::newRow("aspa de la barra de título") << "aspa";
+        // Escape is VOLVER's key, wherever the focus is: a margin box does not take it
+        // for a character, and it neither beeps nor leaves a button sunk.
+        QTest::newRow("Escape en la casilla") << "Escape casilla";
+        QTest::newRow("Escape en el margen") << "Escape margen";
+        QTest::newRow("Escape con VOLVER pulsado") << "Escape pulsado";
     }
 
     void cerrar()
     {
         QFETCH(QString, como);
-        QFETCH(bool, descarga);
-        QFETCH(long, pitidos);
         Transcribir(strNombreCorto);
         QVERIFY(Abrir([&](frmImprimir* v) {
             Poner(v->txtLeft, "3");
@@ -842,14 +841,21 @@ private slots:
                 Clic(v, 5);
             } else if (como == QLatin1String("aspa")) {
                 v->windowHandle()->close();
+            } else if (como == QLatin1String("Escape pulsado")) {
+                // The press sinks it; the release never comes to the closed window.
+                QTest::mousePress(v->lblBotón.at(5), Qt::LeftButton, {}, QPoint(4, 4));
+                QVERIFY(EstaHundido(v, 5));
+                QCOMPARE(int(bytBotonPulsado), 6);
+                QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
             } else {
                 QWidget* destino =
                     como.endsWith(QLatin1String("casilla")) ? static_cast<QWidget*>(v->chkCentrarTop) : v->txtTop;
                 destino->setFocus();
-                QTest::keyClick(destino, Qt::Key_Escape);
+                // Through the window system, as a user's key comes.
+                QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
             }
-            QCOMPARE(v->isVisible(), !descarga);
-            QCOMPARE(lngPitidos, pitidos);
+            QVERIFY(!v->isVisible());
+            QCOMPARE(lngPitidos, 0L);
         }));
         // Command 3 has returned: the window is gone, the main window free again.
         QVERIFY(!frmImprimir::Instancia());

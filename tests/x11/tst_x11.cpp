@@ -1,7 +1,7 @@
 // The program on a real X server, as a person uses it: a name typed with the keyboard,
 // the sheet on the screen, the picture another program pastes from the clipboard, the
-// name box's shortcuts with the clipboard of other programs, and the addresses the
-// desktop is asked to open by the mail links and the banner.
+// name box's shortcuts with the clipboard of other programs, Escape on the secondary
+// windows, and the addresses the desktop is asked to open by the mail links and the banner.
 #include "resources/ajustes.h"
 #include "tests/x11/escritorio.h"
 
@@ -26,6 +26,7 @@ const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);  // the banner change
 const QPoint Copiar = Centro(5280, 3840, 1695, 765);
 const QPoint AcercaDe = Centro(5280, 5520, 1695, 375);
 const QPoint Pronunciacion = Centro(5280, 2400, 1695, 375);
+const QPoint Imprimir = Centro(5280, 3120, 1695, 375);
 const QPoint CajaNombre = Centro(240, 480, 4620, 300);
 const QPoint Imagen = Centro(5520, 480, 1485, 1485);
 const QPoint FlechaDerecha = EnPixeles(240, 5565, 4620, 255).bottomRight() - QPoint(7, 8);
@@ -383,6 +384,40 @@ private slots:
         Tecla(ventana, QStringLiteral("End"));
         Escribir(ventana, QStringLiteral("x"));
         QCOMPARE(TextoDeLaCaja(ajeno + u'x'), ajeno + u'x');
+        QVERIFY(programa->Corriendo());
+    }
+
+    void escape_data()
+    {
+        QTest::addColumn<QString>("titulo");  // of the window the button opens
+        QTest::addColumn<QPoint>("boton");
+        QTest::newRow("pronunciación") << "^Consideraciones de la fon" << Pronunciacion;
+        QTest::newRow("imprimir, con el foco en un margen") << "^Imprimir$" << Imprimir;
+        QTest::newRow("acerca de") << "^Acerca de " << AcercaDe;
+    }
+
+    // Escape closes each window that has VOLVER, as VOLVER does; the next command opens
+    // it again.
+    void escape()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QPoint, boton);
+        QVERIFY(!TranscribirYEsperar(QStringLiteral("Juan")).isNull());
+        for (int vez = 0; vez < 2; ++vez) {
+            Clic(ventana, boton);
+            const QString abierta = EsperarVentana(titulo);
+            QVERIFY2(!abierta.isEmpty(), "the window did not come up");
+            Tecla(abierta, QStringLiteral("Escape"));
+            const QDeadlineTimer plazo(5000);
+            while (Visible(abierta) && !plazo.hasExpired())
+                QThread::msleep(50);
+            QVERIFY2(!Visible(abierta), "Escape left the window open");
+            QVERIFY(programa->Corriendo());
+        }
+        // The main window has no VOLVER: there Escape is a key the name box refuses.
+        Tecla(ventana, QStringLiteral("Escape"));
+        QThread::msleep(200);
+        QVERIFY(Visible(ventana));
         QVERIFY(programa->Corriendo());
     }
 
