@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QScrollBar>
@@ -297,6 +298,10 @@ void Conductor::Paso()
         PasoImprimir(imprimir);
     } else if (auto* acerca = qobject_cast<frmAcerca*>(modal)) {
         PasoAcerca(acerca);
+    } else if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+        // The sheet menu's Guardar imagen: the user thinks better of it.
+        Contar(QStringLiteral("diálogo de archivo"));
+        Tecla(dialogo, Qt::Key_Escape, QStringLiteral("\x1b"));
     } else if (modal) {
         Fallar(QStringLiteral("an unexpected modal window is up: %1").arg(modal->windowTitle()));
     } else if (frmFonética* fon = frmFonética::Instancia(); fon && fon->isVisible() && Prob(0.12)) {
