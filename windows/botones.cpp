@@ -15,6 +15,9 @@ quint8 bytBotonPulsado = 0;
 namespace {
 
 constexpr int IndiceVolver = 5;
+// Pixels a caption keeps clear on either side: the relief's 2-pixel edges, and two more so
+// that the sunk caption, moved 10 twips right, still does not touch the right one.
+constexpr int HolguraRotulo = 4;
 
 // Buttons 1 to 3 of the main window and those of the other windows all start with the
 // looks below; button 4 keeps colours of its own for ever.
@@ -134,7 +137,7 @@ void Botonera::CrearBotones(QWidget* ventana, Ventana cual)
         lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl->setFont(modPlataforma::Fuente(QStringLiteral("MS Sans Serif"), d.puntos, true));
         lbl->setForeColor(d.colorEtiqueta);
-        lbl->setEncajar(true);
+        lbl->setEncajar(true, HolguraRotulo);
         lbl->setCaption(QString::fromUtf16(d.texto), d.mostrado ? QString::fromUtf16(d.mostrado) : QString());
         lbl->setToolTip(QString::fromUtf16(d.ayuda));
         shpBotón[d.indice] = shp;

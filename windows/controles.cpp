@@ -91,9 +91,10 @@ void Etiqueta::setAutoSize(bool activo)
     ajustarTamano();
 }
 
-void Etiqueta::setEncajar(bool activo)
+void Etiqueta::setEncajar(bool activo, int holgura)
 {
     bolEncajar = activo;
+    intHolgura = holgura;
     setWordWrap(!activo);
     fuentePedida = font();
     encajar();
@@ -113,7 +114,7 @@ qreal Etiqueta::exceso(const QFont& fuente) const
     qreal linea = 0;
     for (const QString& texto : text().split(u'\n'))
         linea = std::max(linea, fm.horizontalAdvance(texto));
-    return linea / (contentsRect().width() - 2 * margin());
+    return linea / (contentsRect().width() - 2 * (margin() + intHolgura));
 }
 
 void Etiqueta::encajar()

@@ -32,8 +32,9 @@ public:
     void setAutoSize(bool activo);
     // Keeps the box it is given, as the layout's own font filled it (a label the layout
     // sized to its text, a button's caption): the caption's lines are never wrapped, and
-    // where the stand-in font is wider the letters are narrowed until every line fits.
-    void setEncajar(bool activo);
+    // where the stand-in font is wider the letters are narrowed until every line fits,
+    // `holgura` pixels clear of either side (of a button's relief edges).
+    void setEncajar(bool activo, int holgura = 0);
     // The caption is the stored text; where the toolkit would break its lines
     // differently, the text shown can be given apart.
     void setCaption(const QString& texto, const QString& mostrado = QString());
@@ -57,6 +58,7 @@ private:
     bool autoSize = false;
     bool pulsada = false;
     bool bolEncajar = false;
+    int intHolgura = 0;
     bool encajando = false;
     QFont fuentePedida;  // the font as set, before any narrowing
 };

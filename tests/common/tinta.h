@@ -1,11 +1,13 @@
 #pragma once
 // The ink of a caption in rendered pictures, to tell whether every letter of it shows:
-// the pixels far from the colour the text is drawn on.
+// the pixels far from the colour the text is drawn on. Pictures are measured in the
+// device's own pixels, so that a scaled screen (QT_SCALE_FACTOR) is measured as it shows.
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 struct TintaMedida {
@@ -44,10 +46,22 @@ inline TintaMedida Diferencia(const QImage& imagen, const QImage& debajo, const 
     return t;
 }
 
+// The device pixels wholly inside a rectangle of widget pixels, at `escala` device pixels
+// a widget pixel: at a fractional scale the pixels it shares with its neighbours (a
+// frame's half-covered edge) are left out.
+inline QRect EnDispositivo(const QRect& r, qreal escala)
+{
+    const int izq = int(std::ceil(r.left() * escala));
+    const int arr = int(std::ceil(r.top() * escala));
+    const int der = int(std::floor((r.right() + 1) * escala)) - 1;
+    const int aba = int(std::floor((r.bottom() + 1) * escala)) - 1;
+    return QRect(QPoint(izq, arr), QPoint(der, aba));
+}
+
 // A label's caption as it would be drawn with room to spare, where nothing clips it or
-// lies over it: its ink in the label's own pixels (the box may reach beyond the label).
-// The label's lines must not wrap; it is drawn on `fondo`, at one pixel a pixel, with
-// its own caption or with `texto`.
+// lies over it: its ink in the label's own device pixels (the box may reach beyond the
+// label). The label's lines must not wrap; it is drawn on `fondo` with its own caption
+// or with `texto`.
 inline TintaMedida TintaSinRecortar(const QLabel* lbl, const QColor& fondo, const QString& texto = QString())
 {
     constexpr int holgura = 40;  // even: a centred caption moves by whole pixels
@@ -67,17 +81,19 @@ inline TintaMedida TintaSinRecortar(const QLabel* lbl, const QColor& fondo, cons
     const QSize tam = lbl->size() + QSize(holgura, holgura);
     copia.resize(tam);
     const QImage imagen = copia.grab().toImage();
+    const qreal escala = imagen.devicePixelRatio();
     QImage liso(imagen.size(), QImage::Format_RGB32);
     liso.fill(fondo);
     // The copy keeps the label's top; a centred caption has half the room on its left.
     const int dx = (lbl->alignment() & Qt::AlignHCenter) ? holgura / 2 : 0;
-    TintaMedida t = Diferencia(imagen, liso, copia.contentsRect());
-    t.caja.translate(-dx, 0);
+    TintaMedida t = Diferencia(imagen, liso, EnDispositivo(copia.contentsRect(), escala));
+    t.caja.translate(-qRound(dx * escala), 0);
     return t;
 }
 
 // The ink of a label's caption as its window shows it, inside `zona` of the label (in
-// the label's pixels): what the window shows there with the caption and without it.
+// the label's pixels): what the window shows there with the caption and without it, in
+// the label's device pixels.
 inline TintaMedida TintaEnLaVentana(QLabel* lbl, const QRect& zona)
 {
     QWidget* ventana = lbl->window();
@@ -87,8 +103,9 @@ inline TintaMedida TintaEnLaVentana(QLabel* lbl, const QRect& zona)
     lbl->setText(QString());
     const QImage sin = ventana->grab().toImage();
     lbl->setText(texto);
-    TintaMedida t = Diferencia(con, sin, zona.translated(origen));
-    t.caja.translate(-origen);
+    const qreal escala = con.devicePixelRatio();
+    TintaMedida t = Diferencia(con, sin, EnDispositivo(zona.translated(origen), escala));
+    t.caja.translate(-qRound(origen.x() * escala), -qRound(origen.y() * escala));
     return t;
 }
 
@@ -116,9 +133,10 @@ inline QString LetrasOcultas(QLabel* lbl, const QColor& fondo, const QWidget* en
     const TintaMedida entera = TintaSinRecortar(lbl, fondo);
     const QRect zona = ZonaVisible(lbl, encima);
     const TintaMedida vista = TintaEnLaVentana(lbl, zona);
+    const QRect dentro = EnDispositivo(zona, lbl->devicePixelRatioF());
     // The bottom of an H is the line the letters stand on.
-    const bool holgada = !encima || TintaSinRecortar(lbl, fondo, QStringLiteral("H")).caja.bottom() < zona.bottom();
-    if (entera.pixeles > 0 && zona.contains(entera.caja) && vista.pixeles == entera.pixeles && holgada)
+    const bool holgada = !encima || TintaSinRecortar(lbl, fondo, QStringLiteral("H")).caja.bottom() < dentro.bottom();
+    if (entera.pixeles > 0 && dentro.contains(entera.caja) && vista.pixeles == entera.pixeles && holgada)
         return QString();
     const auto texto = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -126,7 +144,7 @@ inline QString LetrasOcultas(QLabel* lbl, const QColor& fondo, const QWidget* en
     return QStringLiteral("\"%1\": ink at %2 (%3 pixels), in view %4 (%5), shown %6 pixels")
         .arg(lbl->text(), texto(entera.caja))
         .arg(entera.pixeles)
-        .arg(texto(zona),
+        .arg(texto(dentro),
              encima ? QStringLiteral("standing a row clear of the control below") : QStringLiteral("whole"))
         .arg(vista.pixeles);
 }

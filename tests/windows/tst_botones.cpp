@@ -38,6 +38,51 @@ class PruebaBotones : public QObject {
         return hundido;
     }
 
+    // Background pixels between a caption's ink and the relief edges of its button, on
+    // the left (the relief line) and on the right (the shape's outline): the fewest over
+    // the caption's rows, in the device's pixels as the window shows them.
+    QPair<int, int> Holguras(int i)
+    {
+        Etiqueta* lbl = f->lblBotón[i];
+        const QImage con = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString texto = lbl->text();
+        lbl->setText(QString());
+        const QImage sin = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        lbl->setText(texto);
+        const qreal d = con.devicePixelRatio();
+        const QRect forma = f->shpBotón[i]->geometry();
+        const QRect zona = EnDispositivo(forma, d);
+        const QRgb relleno = modPlataforma::Color(f->shpBotón[i]->BackColor()).rgb();
+        const auto lejos = [](QRgb a, QRgb b) {
+            return std::max(
+                       {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))})
+                   > 24;
+        };
+        int izquierda = INT_MAX;
+        int derecha = INT_MAX;
+        for (int y = zona.top(); y <= zona.bottom(); ++y) {
+            int primera = -1;
+            int ultima = -1;
+            for (int x = zona.left() - 2; x <= zona.right() + 2; ++x)
+                if (lejos(con.pixel(x, y), sin.pixel(x, y))) {
+                    ultima = x;
+                    if (primera < 0)
+                        primera = x;
+                }
+            if (primera < 0)
+                continue;
+            int borde = primera - 1;
+            while (borde > zona.left() - 4 && !lejos(sin.pixel(borde, y), relleno))
+                --borde;
+            izquierda = std::min(izquierda, primera - borde - 1);
+            borde = ultima + 1;
+            while (borde < zona.right() + 4 && !lejos(sin.pixel(borde, y), relleno))
+                ++borde;
+            derecha = std::min(derecha, borde - ultima - 1);
+        }
+        return {izquierda, derecha};
+    }
+
     QPoint Centro(int i)
     {
         const Forma* s = f->shpBotón[i];
@@ -283,6 +328,37 @@ private slots:
         const QColor fondo = modPlataforma::Color(f->shpBotón[boton]->BackColor());
         const QString ocultas = LetrasOcultas(lbl, fondo);
         QVERIFY2(ocultas.isEmpty(), qPrintable(ocultas));
+    }
+
+    void rotulosLejosDelRelieve_data()
+    {
+        QTest::addColumn<int>("boton");
+        for (const DatosBoton& d : DatosBotones(Ventana::Principal))
+            QTest::newRow(qPrintable(QString::fromUtf16(d.texto).simplified())) << d.indice;
+    }
+
+    // Each caption keeps at least a pixel of the button's fill between its letters and
+    // the relief edges on either side, raised and sunk, whatever the font's width and
+    // the screen's scale.
+    void rotulosLejosDelRelieve()
+    {
+        QFETCH(int, boton);
+        f->txtNombre->setText("Juan");
+        ActivarBotones(true);
+        const qreal d = f->devicePixelRatioF();
+        const int minimo = int(std::ceil(d));
+        for (const char* relieve : {"raised", "sunk"}) {
+            const QPair<int, int> h = Holguras(boton);
+            qInfo("scale %.1f, %s: %d and %d device pixels clear on the left and right", d, relieve, h.first, h.second);
+            QVERIFY2(h.first >= minimo && h.second >= minimo,
+                     qPrintable(QStringLiteral("%1: %2 and %3 device pixels, %4 needed")
+                                    .arg(QLatin1String(relieve))
+                                    .arg(h.first)
+                                    .arg(h.second)
+                                    .arg(minimo)));
+            CambiarRelieve(f, boton);
+        }
+        QCOMPARE(Hundido(), -1);
     }
 
     void aspecto_data()
