@@ -135,6 +135,9 @@ void Etiqueta::encajar()
     }
     encajando = true;
     setFont(fuente);
+    // A text still too long at the narrowest letters (a long name's romaji) breaks at its
+    // blanks as a plain label does, so that its first line at least shows whole.
+    setWordWrap(exceso(fuente) > 1);
     encajando = false;
 }
 

@@ -31,9 +31,10 @@ public:
     // Sized to its text: the left edge stays, width and height follow the caption.
     void setAutoSize(bool activo);
     // Keeps the box it is given, as the layout's own font filled it (a label the layout
-    // sized to its text, a button's caption): the caption's lines are never wrapped, and
-    // where the stand-in font is wider the letters are narrowed until every line fits,
-    // `holgura` pixels clear of either side (of a button's relief edges).
+    // sized to its text, a button's caption, the romaji of a name): where the stand-in
+    // font is wider the letters are narrowed until every line fits, `holgura` pixels
+    // clear of either side (of a button's relief edges). The lines are not wrapped; only
+    // a text too long even for the narrowest letters is, at its blanks.
     void setEncajar(bool activo, int holgura = 0);
     // The caption is the stored text; where the toolkit would break its lines
     // differently, the text shown can be given apart.

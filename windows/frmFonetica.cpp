@@ -60,6 +60,8 @@ frmFonética::frmFonética(QWidget* padre)
     lblNombreJap->setBordeSimple(true);
     lblNombreJap->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNombreJap->setTextFormat(Qt::PlainText);
+    // One line in its box: a long name's romaji in narrower letters, clear of the frame.
+    lblNombreJap->setEncajar(true, 2);
     lblNombreJap->setToolTip(QStringLiteral("Tu nombre, pasado a japonés romanizado"));
 
     // The background lies under the rules.

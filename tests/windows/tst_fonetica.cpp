@@ -236,6 +236,10 @@ private slots:
                                            << "CHEMA" << QList<int>{1};
         QTest::newRow("varias palabras, mayúsculas y blancos del usuario") << "  juan  CARLOS "
                                                                            << "HUAN  KARUROSU" << QList<int>{1, 3, 6};
+        // Wider than its box in the stand-in font: narrower letters, on one line.
+        QTest::newRow("romaji más ancho que su caja")
+            << "Guillermo Maximiliano Constantino Llorente Martorell"
+            << "GIJERUMO MAKUSHIMIRIANO KONSUTANTINO JORENTE MARUTOREJU" << QList<int>{1, 2, 4, 6};
     }
 
     void nombreTranscrito()
@@ -257,6 +261,27 @@ private slots:
         QCOMPARE(ReglasDelTexto(v->lblReglas->Caption()), reglas);
         ComprobarDisposicion(v);
         QCOMPARE(int(bytBotonPulsado), 0);
+    }
+
+    // A romaji too long even for the narrowest letters is broken at a blank, as a plain
+    // label would break it: the line in view holds whole letters, none cut at the frame.
+    void romajiDemasiadoLargo()
+    {
+        Transcribir(QStringLiteral("Constantino Constantino Constantino Constantino Constantino Constantino Ana"));
+        frmFonética* v = Abrir();
+        QVERIFY(v);
+        Etiqueta* lbl = v->lblNombreJap;
+        const QRect zona = ZonaVisible(lbl, v->shpFondo);
+        const TintaMedida vista = TintaEnLaVentana(lbl, zona);
+        const QRect dentro = EnDispositivo(zona, lbl->devicePixelRatioF());
+        QVERIFY(vista.pixeles > 0);
+        QVERIFY2(vista.caja.left() > dentro.left() && vista.caja.right() < dentro.right(),
+                 qPrintable(QStringLiteral("ink from %1 to %2, the box from %3 to %4")
+                                .arg(vista.caja.left())
+                                .arg(vista.caja.right())
+                                .arg(dentro.left())
+                                .arg(dentro.right())));
+        ComprobarDisposicion(v);
     }
 
     void alturaCreceConLasReglas()
