@@ -15,8 +15,8 @@ namespace {
 
 constexpr int AnchoMinimo = 75;  // narrowest stretch, in per cent, that still reads well
 
-// The editing shortcuts every text box has. Ctrl with a letter also types a control
-// character, which the box would refuse as one.
+}  // namespace
+
 bool EsAtajoDeEdicion(const QKeyEvent* tecla)
 {
     for (const QKeySequence::StandardKey atajo : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
@@ -25,8 +25,6 @@ bool EsAtajoDeEdicion(const QKeyEvent* tecla)
             return true;
     return false;
 }
-
-}  // namespace
 
 bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar)
 {

@@ -4,6 +4,7 @@
 #include "platform/plataforma.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,9 @@
 // copy, cut, select all, undo and redo are left to the box. True when a character was
 // refused, so that the event is swallowed.
 bool FiltrarTecleo(QEvent* e, const std::function<void(qint16&)>& alPulsar);
+// The editing shortcuts every text box has (paste, copy, cut, select all, undo, redo).
+// Ctrl with a letter also types a control character, which a box would refuse as one.
+bool EsAtajoDeEdicion(const QKeyEvent* tecla);
 
 // Colours every window of the program shares.
 constexpr quint32 ColorFondoVentana = 0x00FFF0F0;  // pale lavender of the window surfaces

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QUrl>
 #include <utility>
 
@@ -369,5 +370,11 @@ void frmPrincipal::closeEvent(QCloseEvent* e)
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* e)
 {
-    return objeto == txtNombre && FiltrarTecleo(e, [this](qint16& codigo) { txtNombre_KeyPress(codigo); });
+    if (objeto != txtNombre)
+        return false;
+    // An editing shortcut goes to the box as it is, but it is a key typed in it too: it
+    // hides the pronunciation window, as every key does.
+    if (e->type() == QEvent::KeyPress && EsAtajoDeEdicion(static_cast<QKeyEvent*>(e)))
+        frmFonética::Ocultar();
+    return FiltrarTecleo(e, [this](qint16& codigo) { txtNombre_KeyPress(codigo); });
 }

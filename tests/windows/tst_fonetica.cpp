@@ -13,6 +13,7 @@
 #include "windows/frmPrincipal.h"
 #include "windows/reglas.h"
 
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 
@@ -468,6 +469,11 @@ private slots:
                                << "Miguel" << 0L;
         QTest::newRow("rechazada") << "1"
                                    << "Miguel" << 1L;
+        // The editing shortcuts are keys typed in the box too.
+        QTest::newRow("Ctrl+V pega") << "ctrl+V"
+                                     << "Miguelito" << 0L;
+        QTest::newRow("Ctrl+A selecciona") << "ctrl+A"
+                                           << "Miguel" << 0L;
     }
 
     void teclaOculta()
@@ -480,8 +486,11 @@ private slots:
         QVERIFY(v);
         const Vista antes = Mirar(v);
         lngPitidos = 0;
+        QGuiApplication::clipboard()->setText(QStringLiteral("ito"));
         if (tecla == QStringLiteral("\r"))
             QTest::keyClick(f->txtNombre, Qt::Key_Return);
+        else if (tecla.startsWith(QLatin1String("ctrl+")))
+            QTest::keySequence(f->txtNombre, QKeySequence(tecla));
         else
             Teclear(tecla);
         QCOMPARE(f->txtNombre->text(), caja);
