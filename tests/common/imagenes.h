@@ -1,5 +1,6 @@
 #pragma once
 // Comparing pictures drawn at different scales, or by different painters.
+#include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +43,18 @@ inline qint64 Distintos(const QImage& a, const QImage& b, int umbral)
             const QRgb q = y.pixel(i, j);
             n += std::abs(qRed(p) - qRed(q)) > umbral || std::abs(qGreen(p) - qGreen(q)) > umbral
                  || std::abs(qBlue(p) - qBlue(q)) > umbral;
+        }
+    return n;
+}
+
+// Pixels of the subtitles' colour (&H008E008E&, magenta) in a picture of the sheet.
+inline int PixelesDeSubtitulo(const QImage& hoja)
+{
+    int n = 0;
+    for (int y = 0; y < hoja.height(); ++y)
+        for (int x = 0; x < hoja.width(); ++x) {
+            const QColor c = hoja.pixelColor(x, y);
+            n += c.green() < 100 && c.red() > 100 && c.blue() > 100;
         }
     return n;
 }

@@ -6,6 +6,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/imagenes.h"
 #include "tests/common/imprimir.h"
 #include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"
@@ -35,18 +36,6 @@ struct Lectura {
     bool impresa = false;         // its IMPRIMIR put a page in the printer's file
     bool archivo = false;         // the menu has a sheet to save
 };
-
-// Pixels of the subtitles' colour (&H008E008E&).
-int PixelesDeSubtitulo(const QImage& hoja)
-{
-    int n = 0;
-    for (int y = 0; y < hoja.height(); ++y)
-        for (int x = 0; x < hoja.width(); ++x) {
-            const QColor c = hoja.pixelColor(x, y);
-            n += c.green() < 100 && c.red() > 100 && c.blue() > 100;
-        }
-    return n;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"
+#include "tests/common/imagenes.h"
 #include "tests/common/repintado.h"
 #include "tests/common/tinta.h"
 #include "transcription/alfabeto.h"
@@ -19,18 +20,6 @@ using namespace modVarios;
 using modPlataforma::APixeles;
 
 namespace {
-
-// Pixels of the subtitle colour (&H008E008E&) on a sheet.
-int PixelesDeSubtitulo(const QImage& hoja)
-{
-    int n = 0;
-    for (int y = 0; y < hoja.height(); ++y)
-        for (int x = 0; x < hoja.width(); ++x) {
-            const QColor c = hoja.pixelColor(x, y);
-            n += c.green() < 100 && c.red() > 100 && c.blue() > 100;
-        }
-    return n;
-}
 
 // Pixels whose green stands out: the subtitles check box's caption colour (&H00009900&).
 int PixelesVerdes(const QImage& imagen)
