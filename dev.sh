@@ -22,6 +22,7 @@ PAQUETES=(
   fonts-liberation fonts-dejavu-core fontconfig
   fonts-noto-cjk  # the glyph generator's font: a test draws the stored glyphs again from it
   poppler-utils
+  strace  # watches which files the program opens at start
   libcups2-dev cups cups-client
   xvfb xauth xclip xdotool x11-utils xdg-utils openbox
   weston qt6-wayland wl-clipboard  # the Wayland tests: a compositor, Qt's plugin for it, its clipboard

@@ -45,6 +45,8 @@ bin=$raiz/usr/bin
 [ -f "$bin/Tirobel" ] && [ ! -L "$bin/Tirobel" ] && [ -x "$bin/Tirobel" ] || fallar "/usr/bin/Tirobel is not a plain executable"
 file "$bin/Tirobel" | grep -q 'ELF.*executable' || fallar "$(file "$bin/Tirobel")"
 [ "$(readlink "$bin/tirobel")" = Tirobel ] || fallar "/usr/bin/tirobel -> $(readlink "$bin/tirobel")"
+# Its libraries are the system's: no RUNPATH, which could name another folder.
+! readelf -d "$bin/Tirobel" | grep -E 'R(UN)?PATH' || fallar "/usr/bin/Tirobel has a RUNPATH"
 
 # Each icon is the size its folder says.
 for lado in 16 32 48 64 128 256; do
