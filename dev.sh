@@ -17,7 +17,7 @@ PAQUETES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6ct qt6-svg-dev
   qt6-tools-dev qt6-l10n-tools  # lrelease and its CMake commands: the program's catalogue of Qt's texts
-  libbenchmark-dev
+  libbenchmark-dev valgrind  # valgrind: the benchmarks count instructions with callgrind
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy clazy
   fonts-liberation fonts-dejavu-core fontconfig
   fonts-noto-cjk  # the glyph generator's font: a test draws the stored glyphs again from it

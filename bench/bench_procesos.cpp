@@ -1,17 +1,21 @@
 // Whole processes, each started afresh as a user starts the program, measured from
 // outside against floor programs started the same way, in the same run:
 //   start-up: exec to the first painted frame, and peak memory, of the program's main
-//             window against an empty window of the same size and against a window of
-//             45 labels and line edits;
+//             window against its copy in plain Qt (arranque_suelo), whose first frame is
+//             checked to be the program's, pixel for pixel, before anything is measured;
+//             and the instructions each process runs up to that frame, counted once by
+//             callgrind (main thread and all threads), which do not move with the load;
 //   the largest sheet: peak memory and drawing time of a process that draws it with
 //             command 1 against one that paints the same picture with plain Qt;
-//   and, as diagnostics, the empty window with one word in it and the 45 controls in
-//             the fonts the main window shows.
+//   and, as information, an empty window of the same size, 45 labels and line edits,
+//             the empty window with one word in it and the 45 controls in the fonts
+//             the main window shows.
 // Rounds run the programs of a group one after the other, in an order that turns every
 // round, so that a shared machine's drift falls on all of them alike; every ratio is
 // taken within a round, and the table gives its median, min and max over the rounds.
 //
-//   bench_procesos [rounds]    (the platform is QT_QPA_PLATFORM's: offscreen or xcb)
+//   bench_procesos [rounds]    (the platform is QT_QPA_PLATFORM's: offscreen or xcb;
+//                               without valgrind on the PATH, no instruction counts)
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -19,6 +23,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -54,9 +60,11 @@ struct Medida {
     double picoMiB = 0;    // peak resident memory
 };
 
-// Runs one program and waits for it; exits the whole run if it fails.
-Medida Ejecutar(const std::string& programa)
+// Runs one program (argv[0] found on the PATH), with these variables added to the
+// environment, and waits for it; exits the whole run if it fails.
+Medida Ejecutar(std::vector<std::string> orden, std::vector<std::string> variables = {})
 {
+    const std::string programa = orden.front();
     int tubo[2];
     if (pipe(tubo) != 0) {
         std::perror("pipe");
@@ -76,14 +84,19 @@ Medida Ejecutar(const std::string& programa)
     // No session bus: a Qt program on X would start one that outlives it.
     static char sinBus[] = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent";
     entorno.push_back(sinBus);
+    entorno.reserve(entorno.size() + variables.size() + 1);
+    for (std::string& t : variables)
+        entorno.push_back(t.data());
     entorno.push_back(nullptr);
-    std::vector<char> nombre(programa.begin(), programa.end());
-    nombre.push_back('\0');
-    char* argumentos[] = {nombre.data(), nullptr};
+    std::vector<char*> argumentos;
+    argumentos.reserve(orden.size() + 1);
+    for (std::string& t : orden)
+        argumentos.push_back(t.data());
+    argumentos.push_back(nullptr);
 
     const long long t0 = Ahora();
     pid_t pid;
-    const int error = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argumentos, entorno.data());
+    const int error = posix_spawnp(&pid, programa.c_str(), &acciones, nullptr, argumentos.data(), entorno.data());
     posix_spawn_file_actions_destroy(&acciones);
     close(tubo[1]);
     if (error != 0) {
@@ -161,12 +174,80 @@ std::string Ruta(const std::string& carpeta, const std::string& programa)
 void Correr(Grupo& g, const std::string& carpeta, int rondas)
 {
     for (const std::string& p : g.programas)
-        Ejecutar(Ruta(carpeta, p));  // once unmeasured: files into the page cache
+        Ejecutar({Ruta(carpeta, p)});  // once unmeasured: files into the page cache
     for (int r = 0; r < rondas; ++r)
         for (size_t k = 0; k < g.programas.size(); ++k) {
             const std::string& p = g.programas[(k + r) % g.programas.size()];
-            g.medidas[p].push_back(Ejecutar(Ruta(carpeta, p)));
+            g.medidas[p].push_back(Ejecutar({Ruta(carpeta, p)}));
         }
+}
+
+std::string Leer(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string Temporal(const char* nombre)
+{
+    std::string ruta = "/tmp/bench_procesos_";
+    ruta += std::to_string(getpid());
+    ruta += '_';
+    ruta += nombre;
+    return ruta;
+}
+
+// The floor must show what the program shows: both first frames, as the screen has them,
+// the same to the last pixel.
+void ComprobarCuadro(const std::string& carpeta, const std::string& programa, const std::string& suelo)
+{
+    std::string cuadros[2];
+    const std::string* programas[2] = {&programa, &suelo};
+    for (int i = 0; i < 2; ++i) {
+        const std::string ruta = Temporal("cuadro.ppm");
+        Ejecutar({Ruta(carpeta, *programas[i])}, {"TIROBEL_BENCH_CUADRO=" + ruta});
+        cuadros[i] = Leer(ruta);
+        unlink(ruta.c_str());
+    }
+    if (cuadros[0].empty() || cuadros[0] != cuadros[1]) {
+        std::fprintf(stderr, "%s does not paint the first frame of %s: not a floor of it\n", suelo.c_str(),
+                     programa.c_str());
+        std::exit(1);
+    }
+    std::printf("%s pinta el primer cuadro de %s, píxel a píxel (%zu bytes)\n", suelo.c_str(), programa.c_str(),
+                cuadros[0].size());
+}
+
+struct Instrucciones {
+    double principal = -1;  // the main thread's, to the first frame
+    double todas = -1;      // every thread's
+};
+
+bool HayCallgrind() { return std::system("valgrind --version >/dev/null 2>&1") == 0; }
+
+// One run under callgrind, each thread counted apart; the process ends at its first frame.
+Instrucciones Contar(const std::string& carpeta, const std::string& programa)
+{
+    const std::string base = Temporal("callgrind");
+    Ejecutar({"valgrind", "--tool=callgrind", "--separate-threads=yes", "--callgrind-out-file=" + base,
+              Ruta(carpeta, programa)});
+    Instrucciones n;
+    for (int hilo = 1;; ++hilo) {
+        char sufijo[16];
+        std::snprintf(sufijo, sizeof sufijo, "-%02d", hilo);
+        const std::string ruta = base + sufijo;
+        const std::string texto = Leer(ruta);
+        if (texto.empty())
+            break;
+        unlink(ruta.c_str());
+        const size_t donde = texto.find("\ntotals: ");
+        const double valor = donde == std::string::npos ? 0 : std::atof(texto.c_str() + donde + 9);
+        if (hilo == 1)
+            n.principal = valor;
+        n.todas = std::max(0.0, n.todas) + valor;
+    }
+    unlink(base.c_str());
+    return n;
 }
 
 std::vector<double> Columna(const std::vector<Medida>& v, double Medida::*campo)
@@ -185,6 +266,15 @@ void Fila(const char* que, const std::string& programa, const std::vector<Medida
     std::printf("| %s | %s | %.1f %s | %.1f | %.1f |\n", que, programa.c_str(), r.mediana, unidad, r.minimo, r.maximo);
 }
 
+std::string Meta(double mediana, double objetivo)
+{
+    if (objetivo <= 0)
+        return "información";
+    char meta[64];
+    std::snprintf(meta, sizeof meta, "≤ %g, %s", objetivo, mediana <= objetivo ? "cumplido" : "NO cumplido");
+    return meta;
+}
+
 void Razon(const char* que, Grupo& g, const std::string& programa, const std::string& suelo, double Medida::*campo,
            double objetivo)
 {
@@ -194,11 +284,8 @@ void Razon(const char* que, Grupo& g, const std::string& programa, const std::st
     for (size_t i = 0; i < a.size(); ++i)
         r.push_back(a[i].*campo / (b[i].*campo));
     const Resumen s = Resumir(r);
-    char meta[64] = "diagnóstico";
-    if (objetivo > 0)
-        std::snprintf(meta, sizeof meta, "≤ %g, %s", objetivo, s.mediana <= objetivo ? "cumplido" : "NO cumplido");
     std::printf("| %s: %s / %s | %.3f | %.3f | %.3f | %s |\n", que, programa.c_str(), suelo.c_str(), s.mediana,
-                s.minimo, s.maximo, meta);
+                s.minimo, s.maximo, Meta(s.mediana, objetivo).c_str());
 }
 
 }  // namespace
@@ -207,15 +294,24 @@ int main(int argc, char** argv)
 {
     const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+    const bool x11 = plataforma && std::strcmp(plataforma, "xcb") == 0;
     const std::string carpeta = Carpeta();
+    const std::string programa = "arranque_tirobel";
+    const std::string suelo = "arranque_suelo";
 
+    ComprobarCuadro(carpeta, programa, suelo);
     Grupo arranque{
         "Arranque",
-        {"arranque_vacia", "arranque_controles", "arranque_tirobel", "arranque_texto", "arranque_controles_fuentes"},
+        {suelo, programa, "arranque_vacia", "arranque_controles", "arranque_texto", "arranque_controles_fuentes"},
         {}};
     Grupo hoja{"Hoja mayor", {"hoja_mayor_suelo", "hoja_mayor_tirobel"}, {}};
     Correr(arranque, carpeta, rondas);
     Correr(hoja, carpeta, rondas);
+    std::map<std::string, Instrucciones> instrucciones;
+    const bool contar = HayCallgrind();
+    if (contar)
+        for (const std::string& p : arranque.programas)
+            instrucciones[p] = Contar(carpeta, p);
 
     std::printf("\nProcesos enteros, QT_QPA_PLATFORM=%s, %d rondas\n\n", plataforma ? plataforma : "(sin fijar)",
                 rondas);
@@ -229,17 +325,33 @@ int main(int argc, char** argv)
     for (const std::string& p : hoja.programas)
         Fila("pico de memoria (RSS)", p, hoja.medidas[p], &Medida::picoMiB, "MiB");
 
+    if (contar) {
+        std::printf("\nInstrucciones hasta el primer cuadro (callgrind, una ejecución)\n\n"
+                    "| programa | hilo principal, millones | razón | todos los hilos, millones | razón |\n"
+                    "|---|---|---|---|---|\n");
+        const Instrucciones& base = instrucciones[suelo];
+        for (const std::string& p : arranque.programas) {
+            const Instrucciones& n = instrucciones[p];
+            std::printf("| %s | %.1f | %.3f | %.1f | %.3f |\n", p.c_str(), n.principal / 1e6,
+                        n.principal / base.principal, n.todas / 1e6, n.todas / base.todas);
+        }
+    } else {
+        std::printf("\n(valgrind no está instalado: sin instrucciones contadas)\n");
+    }
+
     std::printf("\n| razón | mediana | mín | máx | objetivo |\n|---|---|---|---|---|\n");
-    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_vacia", &Medida::cuadroMs, 1.25);
-    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles", &Medida::cuadroMs, 1.1);
-    Razon("pico RSS", arranque, "arranque_tirobel", "arranque_vacia", &Medida::picoMiB, 1.2);
-    // What any Qt program pays for its first text, and for the fonts of the main window.
+    Razon("primer cuadro", arranque, programa, suelo, &Medida::cuadroMs, x11 ? 0.95 : 1.0);
+    Razon("pico RSS", arranque, programa, suelo, &Medida::picoMiB, 1.03);
+    // What an empty window, plain controls, the first text and the main window's fonts cost.
+    Razon("primer cuadro", arranque, programa, "arranque_vacia", &Medida::cuadroMs, 0);
+    Razon("primer cuadro", arranque, programa, "arranque_controles", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, programa, "arranque_vacia", &Medida::picoMiB, 0);
     Razon("primer cuadro", arranque, "arranque_texto", "arranque_vacia", &Medida::cuadroMs, 0);
     Razon("pico RSS", arranque, "arranque_texto", "arranque_vacia", &Medida::picoMiB, 0);
     Razon("primer cuadro", arranque, "arranque_controles_fuentes", "arranque_controles", &Medida::cuadroMs, 0);
     Razon("pico RSS", arranque, "arranque_controles_fuentes", "arranque_controles", &Medida::picoMiB, 0);
-    Razon("primer cuadro", arranque, "arranque_tirobel", "arranque_controles_fuentes", &Medida::cuadroMs, 0);
-    Razon("pico RSS", arranque, "arranque_tirobel", "arranque_controles_fuentes", &Medida::picoMiB, 0);
+    Razon("primer cuadro", arranque, suelo, "arranque_controles_fuentes", &Medida::cuadroMs, 0);
+    Razon("pico RSS", arranque, suelo, "arranque_controles_fuentes", &Medida::picoMiB, 0);
     Razon("pico RSS", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::picoMiB, 1.3);
     Razon("dibujo", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::dibujoMs, 2);
     return 0;
