@@ -169,7 +169,6 @@ frmPrincipal::frmPrincipal(QWidget* padre)
     imgPublicidad = new Etiqueta(this);
     imgPublicidad->Move(5520, 480, 1485, 1485);
     imgPublicidad->setBordeSimple(true);
-    imgPublicidad->setCursor(modRecursos::CursorMano());
     imgPublicidad->setToolTip(QStringLiteral("Otro de mis programas"));
     imgPublicidad->setVisible(false);
     tmrPublicidad = new QTimer(this);
@@ -290,6 +289,8 @@ void frmPrincipal::chkSubtítulos_Click()
 
 void frmPrincipal::IniciarPublicidad()
 {
+    // The hand is decoded when the banner first shows, not at start.
+    imgPublicidad->setCursor(modRecursos::CursorMano());
     lblPublicidad->setVisible(true);
     lblCerrarPublicidad->setVisible(true);
     imgPublicidad->setVisible(true);
