@@ -114,7 +114,9 @@ void CajaImagen::ajustarImagen()
     const qreal dpr = devicePixelRatioF();
     const QSize tam = contentsRect().size();
     const QSize fisico = tam * dpr;
-    if (imagen.isNull() || imagen.devicePixelRatio() != dpr) {
+    if (imagen.isNull()) {
+        // Made when something is first drawn: until then the box shows its background.
+    } else if (imagen.devicePixelRatio() != dpr) {
         nuevaImagen(fisico, dpr);
     } else if (fisico.width() > imagen.width() || fisico.height() > imagen.height()) {
         // Grown past what was reserved: only the side that is short grows, doubled so
@@ -237,10 +239,22 @@ void CajaImagen::Liberar()
         nuevaImagen(fisico, imagen.devicePixelRatio());
 }
 
+void CajaImagen::crearImagen()
+{
+    if (autoRedraw && imagen.isNull())
+        nuevaImagen(tamVisible * devicePixelRatioF(), devicePixelRatioF());
+}
+
 QImage CajaImagen::Image() const
 {
-    if (imagen.isNull() || tamVisible.isEmpty())
+    if (!autoRedraw || tamVisible.isEmpty())
         return QImage();
+    if (imagen.isNull()) {
+        QImage fondo(tamVisible * devicePixelRatioF(), QImage::Format_RGB32);
+        fondo.setDevicePixelRatio(devicePixelRatioF());
+        fondo.fill(Color(colorFondo));
+        return fondo;
+    }
     QImage parte = imagen.copy(QRect(QPoint(0, 0), tamVisible * imagen.devicePixelRatio()));
     parte.setDevicePixelRatio(imagen.devicePixelRatio());
     return parte;
@@ -256,6 +270,7 @@ void CajaImagen::Cls()
 
 void CajaImagen::PaintPicture(const QImage& dibujo, double x, double y)
 {
+    crearImagen();
     if (imagen.isNull() || dibujo.isNull())
         return;
     const QPointF punto(x / TwipsPorPixel, y / TwipsPorPixel);
@@ -271,6 +286,7 @@ void CajaImagen::Print(const QString& texto)
 {
     const QFontMetricsF& fm = Metricas();
     const QPointF punto(CurrentX / TwipsPorPixel, CurrentY / TwipsPorPixel);
+    crearImagen();
     if (!imagen.isNull()) {
         QPainter& p = Pintor();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -64,6 +64,7 @@ private:
     void ajustarImagen();
     void colocarLados();
     void nuevaImagen(QSize fisico, qreal dpr);
+    void crearImagen();  // the persistent picture, at the box's size, if it is not made yet
     void recortar(QSize tam);
     void marcar(const QRectF& zona);
     void ponerAtributos();

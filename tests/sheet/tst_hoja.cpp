@@ -292,6 +292,17 @@ private slots:
         QCOMPARE(cadena, resto);
     }
 
+    // Until something is drawn the box holds no picture of its own (the start does not pay
+    // for one); copied, it gives its background at its size, as it shows.
+    void antesDeDibujar()
+    {
+        QVERIFY(picDondeDibujar->TamanoImagen().isEmpty());
+        QImage fondo(QSize(265, 145), QImage::Format_RGB32);
+        fondo.fill(Qt::white);
+        QCOMPARE(picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32), fondo);
+        QCOMPARE(picDondeDibujar->grab().toImage().convertToFormat(QImage::Format_RGB32), fondo);
+    }
+
     void memoriaDeLaHoja_data()
     {
         QTest::addColumn<QStringList>("antes");
