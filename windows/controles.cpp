@@ -119,6 +119,11 @@ void Etiqueta::encajar()
 {
     if (!bolEncajar || encajando)
         return;
+    // The same caption asked in the same font and width, and still shown in the font
+    // its fit gave, fits as it did: a label gets its pending resize when it is shown.
+    const int ancho = contentsRect().width() - 2 * margin();
+    if (ancho == anchoEncajado && text() == textoEncajado && fuentePedida == fuenteEncajada && font() == fuenteAplicada)
+        return;
     QFont fuente = fuentePedida;
     const qreal porUno = exceso(fuente);
     if (porUno > 1) {
@@ -137,6 +142,10 @@ void Etiqueta::encajar()
     // blanks as a plain label does, so that its first line at least shows whole.
     setWordWrap(exceso(fuente) > 1);
     encajando = false;
+    anchoEncajado = ancho;
+    textoEncajado = text();
+    fuenteEncajada = fuentePedida;
+    fuenteAplicada = font();
 }
 
 void Etiqueta::resizeEvent(QResizeEvent* e)

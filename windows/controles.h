@@ -66,6 +66,11 @@ private:
     int intHolgura = 0;
     bool encajando = false;
     QFont fuentePedida;  // the font as set, before any narrowing
+    // What the last fit was worked out for, and the font it gave.
+    int anchoEncajado = -1;
+    QString textoEncajado;
+    QFont fuenteEncajada;
+    QFont fuenteAplicada;
 };
 
 // A rectangle or rounded rectangle; presses pass through it to the window beneath.
