@@ -14,8 +14,11 @@
 // round, so that a shared machine's drift falls on all of them alike; every ratio is
 // taken within a round, and the table gives its median, min and max over the rounds.
 //
-//   bench_procesos [rounds]    (the platform is QT_QPA_PLATFORM's: offscreen or xcb;
-//                               without valgrind on the PATH, no instruction counts)
+//   bench_procesos [rounds [program...]]
+// The platform is QT_QPA_PLATFORM's (offscreen or xcb); without valgrind on the PATH,
+// no instruction counts. Programs named after the rounds, of the same folder, are measured
+// as start-ups too, against the same floor in the same rounds: builds of the program at
+// other commits, say, copied in beside it.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -292,7 +295,7 @@ void Razon(const char* que, Grupo& g, const std::string& programa, const std::st
 
 int main(int argc, char** argv)
 {
-    const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     const char* plataforma = std::getenv("QT_QPA_PLATFORM");
     const bool x11 = plataforma && std::strcmp(plataforma, "xcb") == 0;
     const std::string carpeta = Carpeta();
@@ -304,6 +307,10 @@ int main(int argc, char** argv)
         "Arranque",
         {suelo, programa, "arranque_vacia", "arranque_controles", "arranque_texto", "arranque_controles_fuentes"},
         {}};
+    const std::vector<std::string> otros(argv + std::min(argc, 2), argv + argc);
+    for (const std::string& p : otros)
+        ComprobarCuadro(carpeta, p, suelo);
+    arranque.programas.insert(arranque.programas.end(), otros.begin(), otros.end());
     Grupo hoja{"Hoja mayor", {"hoja_mayor_suelo", "hoja_mayor_tirobel"}, {}};
     Correr(arranque, carpeta, rondas);
     Correr(hoja, carpeta, rondas);
@@ -342,6 +349,10 @@ int main(int argc, char** argv)
     std::printf("\n| razón | mediana | mín | máx | objetivo |\n|---|---|---|---|---|\n");
     Razon("primer cuadro", arranque, programa, suelo, &Medida::cuadroMs, x11 ? 0.95 : 1.0);
     Razon("pico RSS", arranque, programa, suelo, &Medida::picoMiB, 1.03);
+    for (const std::string& p : otros) {
+        Razon("primer cuadro", arranque, p, suelo, &Medida::cuadroMs, 0);
+        Razon("pico RSS", arranque, p, suelo, &Medida::picoMiB, 0);
+    }
     // What an empty window, plain controls, the first text and the main window's fonts cost.
     Razon("primer cuadro", arranque, programa, "arranque_vacia", &Medida::cuadroMs, 0);
     Razon("primer cuadro", arranque, programa, "arranque_controles", &Medida::cuadroMs, 0);
