@@ -119,6 +119,13 @@ void Etiqueta::encajar()
 {
     if (!bolEncajar || encajando)
         return;
+    // A label kept hidden (the banner's, until it starts) is fitted when it is shown: each
+    // narrowed font is a font engine of its own, a good part of the program's start.
+    if (isHidden()) {
+        encajePendiente = true;
+        return;
+    }
+    encajePendiente = false;
     // The same caption asked in the same font and width, and still shown in the font
     // its fit gave, fits as it did: a label gets its pending resize when it is shown.
     const int ancho = contentsRect().width() - 2 * margin();
@@ -146,6 +153,13 @@ void Etiqueta::encajar()
     textoEncajado = text();
     fuenteEncajada = fuentePedida;
     fuenteAplicada = font();
+}
+
+void Etiqueta::showEvent(QShowEvent* e)
+{
+    if (encajePendiente)
+        encajar();
+    EnTwips<QLabel>::showEvent(e);
 }
 
 void Etiqueta::resizeEvent(QResizeEvent* e)

@@ -51,6 +51,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -65,7 +66,8 @@ private:
     bool bolEncajar = false;
     int intHolgura = 0;
     bool encajando = false;
-    QFont fuentePedida;  // the font as set, before any narrowing
+    bool encajePendiente = false;  // hidden when it was to be fitted
+    QFont fuentePedida;            // the font as set, before any narrowing
     // What the last fit was worked out for, and the font it gave.
     int anchoEncajado = -1;
     QString textoEncajado;

@@ -55,6 +55,7 @@ Linea* Marco(QWidget* padre, float x1, float y1, float x2, float y2)
 Etiqueta* EtiquetaPublicidad(QWidget* padre, float l, float t, float w, float h, const QString& texto)
 {
     auto* lbl = new Etiqueta(padre);
+    lbl->setVisible(false);  // until the first transcription starts the banner
     lbl->Move(l, t, w, h);
     lbl->setFont(Fuente(QStringLiteral("MS Sans Serif"), 8.25, true));
     lbl->setBackColor(ColorVentana, false);
@@ -65,7 +66,6 @@ Etiqueta* EtiquetaPublicidad(QWidget* padre, float l, float t, float w, float h,
     lbl->setEncajar(true);
     lbl->setCaption(texto);
     lbl->setToolTip(QStringLiteral("Quitar publicidad"));
-    lbl->setVisible(false);
     return lbl;
 }
 
