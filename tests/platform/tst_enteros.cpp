@@ -16,15 +16,15 @@ private slots:
         QTest::addColumn<int>("entero");   // what Entero gives when it fits
         QTest::addColumn<int>("acotado");  // what EnteroAcotado gives
         constexpr double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("medio baja al par") << 2.5 << true << 2 << 2;
-        QTest::newRow("medio sube al par") << 3.5 << true << 4 << 4;
-        QTest::newRow("medio negativo") << -2.5 << true << -2 << -2;
-        QTest::newRow("el mayor") << 32767.4 << true << 32767 << 32767;
-        QTest::newRow("medio sobre el mayor") << 32767.5 << false << 0 << 32767;
-        QTest::newRow("el menor") << -32768.5 << true << -32768 << -32768;
-        QTest::newRow("bajo el menor") << -32769.0 << false << 0 << -32768;
-        QTest::newRow("infinito") << inf << false << 0 << 32767;
-        QTest::newRow("menos infinito") << -inf << false << 0 << -32768;
+        QTest::newRow("half rounds down to even") << 2.5 << true << 2 << 2;
+        QTest::newRow("half rounds up to even") << 3.5 << true << 4 << 4;
+        QTest::newRow("negative half") << -2.5 << true << -2 << -2;
+        QTest::newRow("the largest") << 32767.4 << true << 32767 << 32767;
+        QTest::newRow("half above the largest") << 32767.5 << false << 0 << 32767;
+        QTest::newRow("the smallest") << -32768.5 << true << -32768 << -32768;
+        QTest::newRow("below the smallest") << -32769.0 << false << 0 << -32768;
+        QTest::newRow("infinity") << inf << false << 0 << 32767;
+        QTest::newRow("minus infinity") << -inf << false << 0 << -32768;
         QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false << 0 << -32768;
     }
 

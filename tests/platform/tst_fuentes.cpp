@@ -18,8 +18,8 @@ private slots:
         QTest::addColumn<bool>("instalable");  // it or a stand-in is installed here
         for (const char* f : {"MS Sans Serif", "Verdana", "Times New Roman"})
             QTest::newRow(f) << QString::fromLatin1(f) << true;
-        QTest::newRow("una instalada sin sustituta") << QStringLiteral("DejaVu Sans") << true;
-        QTest::newRow("ni instalada ni con sustituta") << QStringLiteral("Tipografía Que No Existe") << false;
+        QTest::newRow("an installed one without stand-in") << QStringLiteral("DejaVu Sans") << true;
+        QTest::newRow("neither installed nor with a stand-in") << QStringLiteral("Tipografía Que No Existe") << false;
     }
 
     void familias()
@@ -53,19 +53,19 @@ private slots:
         const QString verdana = QStringLiteral("Verdana");
         const QString dejavu = QStringLiteral("DejaVu Sans");
         const QString liberation = QStringLiteral("Liberation Sans");
-        QTest::newRow("la clásica instalada va antes que su sustituta")
+        QTest::newRow("the installed classic goes before its stand-in")
             << verdana << QStringList{dejavu, verdana} << QStringList{verdana};
-        QTest::newRow("sin la clásica, su sustituta") << verdana << QStringList{dejavu} << QStringList{dejavu};
-        QTest::newRow("la primera sustituta que haya")
+        QTest::newRow("without the classic, its stand-in") << verdana << QStringList{dejavu} << QStringList{dejavu};
+        QTest::newRow("the first stand-in there is")
             << QStringLiteral("MS Sans Serif") << QStringList{liberation, QStringLiteral("Arial")}
             << QStringList{liberation};
-        QTest::newRow("nombre instalado con otras mayúsculas")
+        QTest::newRow("an installed name in other capitals")
             << verdana << QStringList{QStringLiteral("verdana"), dejavu} << QStringList{verdana};
-        QTest::newRow("ninguna instalada: todas, para el toolkit")
+        QTest::newRow("none installed: all of them, for the toolkit")
             << QStringLiteral("Times New Roman") << QStringList{}
             << QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                            QStringLiteral("DejaVu Serif")};
-        QTest::newRow("familia sin sustitutas ni instalada")
+        QTest::newRow("a family neither installed nor with stand-ins")
             << QStringLiteral("Tipografía Que No Existe") << QStringList{dejavu}
             << QStringList{QStringLiteral("Tipografía Que No Existe")};
     }

@@ -191,31 +191,31 @@ private slots:
         QTest::addColumn<QString>("cola");     // where the job goes; empty: nowhere
         QTest::addColumn<QString>("aviso");    // the message shown; empty: none
         const QString error = strTextoErrorImpresora;
-        QTest::newRow("LPDEST nombra la que acepta: sin diálogo") << "LPDEST=acepta" << false << ""
-                                                                  << "acepta"
-                                                                  << "";
-        QTest::newRow("ninguna predeterminada: diálogo, acepta") << "" << true << "acepta"
+        QTest::newRow("LPDEST names the accepting queue: no dialog") << "LPDEST=acepta" << false << ""
+                                                                     << "acepta"
+                                                                     << "";
+        QTest::newRow("no default: dialog, the accepting queue") << "" << true << "acepta"
                                                                  << "acepta"
                                                                  << "";
-        QTest::newRow("PRINTER nombra una que no existe: diálogo") << "PRINTER=fantasma" << true << "acepta"
-                                                                   << "acepta"
-                                                                   << "";
-        QTest::newRow("LPDEST nombra una que no existe: diálogo") << "LPDEST=fantasma" << true << "acepta"
-                                                                  << "acepta"
-                                                                  << "";
-        QTest::newRow("diálogo cancelado") << "" << true << ""
-                                           << ""
-                                           << "";
-        QTest::newRow("no acepta trabajos (cupsreject)") << "LPDEST=rechaza" << false << ""
-                                                         << "" << error;
-        QTest::newRow("parada (cupsdisable)") << "LPDEST=parada" << false << ""
-                                              << "" << error;
-        QTest::newRow("el sistema rechaza el trabajo") << "LPDEST=niega" << false << ""
-                                                       << "" << error;
-        QTest::newRow("elegida en el diálogo, no acepta") << "" << true << "rechaza"
-                                                          << "" << error;
-        QTest::newRow("sin servidor: la oferta del PDF") << "CUPS_SERVER=no-existe" << false << ""
-                                                         << "" << strTextoSinImpresora;
+        QTest::newRow("PRINTER names a missing queue: dialog") << "PRINTER=fantasma" << true << "acepta"
+                                                               << "acepta"
+                                                               << "";
+        QTest::newRow("LPDEST names a missing queue: dialog") << "LPDEST=fantasma" << true << "acepta"
+                                                              << "acepta"
+                                                              << "";
+        QTest::newRow("dialog cancelled") << "" << true << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("the queue rejects jobs (cupsreject)") << "LPDEST=rechaza" << false << ""
+                                                             << "" << error;
+        QTest::newRow("the queue is stopped (cupsdisable)") << "LPDEST=parada" << false << ""
+                                                            << "" << error;
+        QTest::newRow("the system refuses the job") << "LPDEST=niega" << false << ""
+                                                    << "" << error;
+        QTest::newRow("chosen in the dialog, it rejects jobs") << "" << true << "rechaza"
+                                                               << "" << error;
+        QTest::newRow("no server: the PDF offer") << "CUPS_SERVER=no-existe" << false << ""
+                                                  << "" << strTextoSinImpresora;
     }
 
     void imprimir()
@@ -293,10 +293,10 @@ private slots:
     void sinRespuesta_data()
     {
         QTest::addColumn<QString>("mientras");  // what the user does while it waits
-        QTest::newRow("espera al aviso") << "";
-        QTest::newRow("un segundo IMPRIMIR pita") << "IMPRIMIR";
-        QTest::newRow("VOLVER deja de esperar") << "VOLVER";
-        QTest::newRow("Escape en el margen deja de esperar, como VOLVER") << "Escape";
+        QTest::newRow("waits for the message") << "";
+        QTest::newRow("a second IMPRIMIR beeps") << "IMPRIMIR";
+        QTest::newRow("VOLVER stops waiting") << "VOLVER";
+        QTest::newRow("Escape in the margin stops waiting, as VOLVER does") << "Escape";
     }
 
     void sinRespuesta()

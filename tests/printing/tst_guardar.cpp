@@ -111,13 +111,12 @@ private slots:
         // The page is drawn as shapes and text: a few KB, more for more glyphs.
         const QString corto = QStringLiteral("Takemura");
         const QString alto = QStringLiteral("Takemura ").repeated(5).trimmed();
-        QTest::newRow("64 KB libres, cabe") << "tmpfs" << 64 * KB << corto << false << true;
-        QTest::newRow("48 KB libres, cabe y reemplaza al anterior") << "tmpfs" << 48 * KB << corto << true << true;
-        QTest::newRow("8 KB libres, una hoja de cinco líneas que no cabe")
-            << "tmpfs" << 8 * KB << alto << false << false;
-        QTest::newRow("4 KB libres, una hoja que no cabe") << "tmpfs" << 4 * KB << corto << false << false;
-        QTest::newRow("4 KB libres y un archivo anterior") << "tmpfs" << 4 * KB << corto << true << false;
-        QTest::newRow("/dev/full por un enlace") << "/dev/full" << qint64(-1) << corto << false << false;
+        QTest::newRow("64 KB free, it fits") << "tmpfs" << 64 * KB << corto << false << true;
+        QTest::newRow("48 KB free, it fits and replaces the older file") << "tmpfs" << 48 * KB << corto << true << true;
+        QTest::newRow("8 KB free, a five-line sheet that does not fit") << "tmpfs" << 8 * KB << alto << false << false;
+        QTest::newRow("4 KB free, a sheet that does not fit") << "tmpfs" << 4 * KB << corto << false << false;
+        QTest::newRow("4 KB free and an older file") << "tmpfs" << 4 * KB << corto << true << false;
+        QTest::newRow("/dev/full through a link") << "/dev/full" << qint64(-1) << corto << false << false;
     }
 
     void sinSitio()
@@ -216,10 +215,10 @@ private slots:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<bool>("guarda");
-        QTest::newRow("escribe todo") << "todo" << true;
-        QTest::newRow("falla a medias") << "a medias" << false;
-        QTest::newRow("carpeta que no existe") << "sin carpeta" << false;
-        QTest::newRow("el nombre es una carpeta") << "carpeta" << false;
+        QTest::newRow("writes everything") << "todo" << true;
+        QTest::newRow("fails halfway") << "a medias" << false;
+        QTest::newRow("a folder that does not exist") << "sin carpeta" << false;
+        QTest::newRow("the name is a folder") << "carpeta" << false;
     }
 
     void escritor()

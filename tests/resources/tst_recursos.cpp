@@ -76,8 +76,8 @@ void PruebaRecursos::mapasDeBits24_data()
     QTest::addColumn<int>("ancho");
     QTest::addColumn<int>("alto");
     for (int i = 0; i <= 4; ++i)
-        QTest::addRow("marco +PUBLI%d", i) << QStringLiteral(":/marcos/+PUBLI%1").arg(i) << 97 << 97;
-    QTest::newRow("imagen del icono") << QStringLiteral(":/icono/acerca.bmp") << 79 << 84;
+        QTest::addRow("frame +PUBLI%d", i) << QStringLiteral(":/marcos/+PUBLI%1").arg(i) << 97 << 97;
+    QTest::newRow("the icon's picture") << QStringLiteral(":/icono/acerca.bmp") << 79 << 84;
 }
 
 // The file itself must be a plain 24-bit BI_RGB bitmap, not merely something Qt can read.
@@ -129,13 +129,13 @@ void PruebaRecursos::marcos()
 void PruebaRecursos::nombresQueNoSonMarcos_data()
 {
     QTest::addColumn<QString>("nombre");
-    QTest::newRow("vacío") << QString();
-    QTest::newRow("sin el signo +") << QStringLiteral("PUBLI0");
-    QTest::newRow("minúsculas") << QStringLiteral("+publi0");
-    QTest::newRow("marco 5") << QStringLiteral("+PUBLI5");
-    QTest::newRow("dos cifras") << QStringLiteral("+PUBLI01");
-    QTest::newRow("sin cifra") << QStringLiteral("+PUBLI");
-    QTest::newRow("otro recurso") << QStringLiteral("../icono/acerca.bmp");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("without the + sign") << QStringLiteral("PUBLI0");
+    QTest::newRow("lower case") << QStringLiteral("+publi0");
+    QTest::newRow("frame 5") << QStringLiteral("+PUBLI5");
+    QTest::newRow("two digits") << QStringLiteral("+PUBLI01");
+    QTest::newRow("no digit") << QStringLiteral("+PUBLI");
+    QTest::newRow("another resource") << QStringLiteral("../icono/acerca.bmp");
 }
 
 void PruebaRecursos::nombresQueNoSonMarcos()
@@ -152,10 +152,10 @@ void PruebaRecursos::imagenesPng_data()
     QTest::addColumn<int>("lado");
     QTest::newRow("cursor") << QStringLiteral(":/cursor/mano.png") << 32;
     for (int lado : {16, 32, 48, 64})
-        QTest::addRow("icono %d", lado) << QStringLiteral(":/icono/tirobel-%1.png").arg(lado) << lado;
+        QTest::addRow("icon %d", lado) << QStringLiteral(":/icono/tirobel-%1.png").arg(lado) << lado;
     // The larger ones only go to the desktop's icon theme.
     for (int lado : {128, 256})
-        QTest::addRow("icono %d del tema", lado)
+        QTest::addRow("theme icon %d", lado)
             << QStringLiteral(TIROBEL_CARPETA_RECURSOS "/icono/tirobel-%1.png").arg(lado) << lado;
 }
 
@@ -202,7 +202,7 @@ void PruebaRecursos::iconoComoElDeSusArchivos_data()
     for (const QSize& t : tamanos)
         for (qreal escala : {1.0, 1.5, 2.0})
             for (int modo : {int(QIcon::Normal), int(QIcon::Disabled), int(QIcon::Active), int(QIcon::Selected)})
-                QTest::addRow("%dx%d a %.1f, modo %d", t.width(), t.height(), escala, modo) << t << escala << modo;
+                QTest::addRow("%dx%d at %.1f, mode %d", t.width(), t.height(), escala, modo) << t << escala << modo;
 }
 
 // The icon decodes its sizes only when asked for, but gives what a QIcon given its
@@ -312,28 +312,28 @@ void PruebaRecursos::textosDeReglas_data()
 {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("regla 1, vocales")
-        << 1
-        << QStringLiteral("Las vocales japonesas se pronuncian de manera muy similar a las españolas, "
-                          "pudiendo acortar la duración de la ' i ' y de la ' u '.");
-    QTest::newRow("regla 2, ge y gi") << 2
-                                      << QStringLiteral(
-                                             "La ' ge ' y la ' gi ' japonesas se pronuncian como ' gue ' y ' gui '.");
-    QTest::newRow("regla 3, h con comillas")
+    QTest::newRow("rule 1, vowels") << 1
+                                    << QStringLiteral(
+                                           "Las vocales japonesas se pronuncian de manera muy similar a las españolas, "
+                                           "pudiendo acortar la duración de la ' i ' y de la ' u '.");
+    QTest::newRow("rule 2, ge and gi") << 2
+                                       << QStringLiteral(
+                                              "La ' ge ' y la ' gi ' japonesas se pronuncian como ' gue ' y ' gui '.");
+    QTest::newRow("rule 3, h with quotes")
         << 3
         << QStringLiteral("La ' h ' japonesa es una ' h ' aspirada idéntica a la inglesa (es \"suave\", "
                           "en contraposición a la ' j ' \"agresiva\" española).");
-    QTest::newRow("regla 4, j")
+    QTest::newRow("rule 4, j")
         << 4
         << QStringLiteral("La ' j ' es equivalente a nuestra ' y ' (cuando funciona como consonante, no como vocal).");
-    QTest::newRow("regla 5, ny") << 5 << QStringLiteral("La combinación ' ny ' + vocal se traduce por ' ñ ' + vocal.");
-    QTest::newRow("regla 6, r") << 6
-                                << QStringLiteral(
-                                       "La ' r ' tiene dos pronunciaciones posibles y totalmente intercambiables: "
-                                       "similar a la ' r ' suave + vocal; o como una ' l ' + vocal.");
-    QTest::newRow("número 0") << 0 << QString();
-    QTest::newRow("número 7") << 7 << QString();
-    QTest::newRow("número negativo") << -1 << QString();
+    QTest::newRow("rule 5, ny") << 5 << QStringLiteral("La combinación ' ny ' + vocal se traduce por ' ñ ' + vocal.");
+    QTest::newRow("rule 6, r") << 6
+                               << QStringLiteral(
+                                      "La ' r ' tiene dos pronunciaciones posibles y totalmente intercambiables: "
+                                      "similar a la ' r ' suave + vocal; o como una ' l ' + vocal.");
+    QTest::newRow("number 0") << 0 << QString();
+    QTest::newRow("number 7") << 7 << QString();
+    QTest::newRow("negative number") << -1 << QString();
 }
 
 void PruebaRecursos::textosDeReglas()

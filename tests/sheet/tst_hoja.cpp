@@ -95,20 +95,21 @@ private slots:
         QTest::addColumn<QSize>("hoja");
         QTest::addColumn<QList<QPoint>>("subtitulos");
 
-        QTest::newRow("dos palabras: A NA / MA RI A")
+        QTest::newRow("two words: A NA, MA RI A")
             << S("A·NA·␣·MA·RI·A·")
             << QList<Colocado>{{"A", 0, 0}, {"NA", 660, 0}, {"MA", 0, 1095}, {"RI", 660, 1095}, {"A", 1320, 1095}}
             << QSize(1980, 2190) << QList<QPoint>{{330, 800}, {990, 800}, {330, 1895}, {990, 1895}, {1650, 1895}};
-        QTest::newRow("un glifo ancho: CHA")
+        QTest::newRow("one wide glyph: CHA")
             << S("CHA·") << QList<Colocado>{{"CHA", 0, 0}} << QSize(960, 1095) << QList<QPoint>{{480, 800}};
-        QTest::newRow("HU A N: ancho y estrechos")
+        QTest::newRow("HU A N: wide then narrow")
             << S("HU·A·N·") << QList<Colocado>{{"HU", 0, 0}, {"A", 960, 0}, {"N", 1620, 0}} << QSize(2280, 1095)
             << QList<QPoint>{{480, 800}, {1290, 800}, {1950, 800}};
-        QTest::newRow("cadena vacía") << QString() << QList<Colocado>{} << QSize(0, 1095) << QList<QPoint>{};
-        QTest::newRow("sílaba vacía no mueve nada") << S("SA·RA··") << QList<Colocado>{{"SA", 0, 0}, {"RA", 660, 0}}
-                                                    << QSize(1320, 1095) << QList<QPoint>{{330, 800}, {990, 800}};
-        QTest::newRow("dos blancos: línea vacía") << S("A·␣·␣·BE·") << QList<Colocado>{{"A", 0, 0}, {"BE", 0, 2190}}
-                                                  << QSize(660, 3285) << QList<QPoint>{{330, 800}, {330, 2990}};
+        QTest::newRow("empty string") << QString() << QList<Colocado>{} << QSize(0, 1095) << QList<QPoint>{};
+        QTest::newRow("an empty syllable moves nothing")
+            << S("SA·RA··") << QList<Colocado>{{"SA", 0, 0}, {"RA", 660, 0}} << QSize(1320, 1095)
+            << QList<QPoint>{{330, 800}, {990, 800}};
+        QTest::newRow("two blanks: an empty line") << S("A·␣·␣·BE·") << QList<Colocado>{{"A", 0, 0}, {"BE", 0, 2190}}
+                                                   << QSize(660, 3285) << QList<QPoint>{{330, 800}, {330, 2990}};
     }
 
     void geometria()
@@ -154,10 +155,10 @@ private slots:
         QTest::addColumn<QString>("silabas");
         QTest::addColumn<QStringList>("visiblesDetras");
 
-        QTest::newRow("sílaba sin glifo en medio") << S("KA·SI·MA·") << QStringList{"KA"};
-        QTest::newRow("falta el último separador") << S("A·KA") << QStringList{"A"};
-        QTest::newRow("trigésimo salto de línea") << S("A·") + S("␣·").repeated(30) << QStringList{"A"};
-        QTest::newRow("sílaba de un blanco y letra") << S("JU␣·") << QStringList{};
+        QTest::newRow("a syllable without glyph in the middle") << S("KA·SI·MA·") << QStringList{"KA"};
+        QTest::newRow("the last separator missing") << S("A·KA") << QStringList{"A"};
+        QTest::newRow("the 30th line break") << S("A·") + S("␣·").repeated(30) << QStringList{"A"};
+        QTest::newRow("a syllable of a blank and a letter") << S("JU␣·") << QStringList{};
     }
 
     void fallos()
@@ -217,12 +218,12 @@ private slots:
         QTest::addColumn<float>("topAlMaximo");
         QTest::addColumn<float>("leftAlMaximo");
 
-        QTest::newRow("3 líneas, tan alta como la vista") << S("A·␣·A·␣·A·") << -1 << -1 << 0.f << 0.f;
-        QTest::newRow("4 líneas") << S("A·␣·A·␣·A·␣·A·") << 4 << -1 << -1095.f << 0.f;
-        QTest::newRow("7 estrechos, tan ancha como la vista") << S("KA·").repeated(7) << -1 << -1 << 0.f << 0.f;
-        QTest::newRow("8 estrechos") << S("KA·").repeated(8) << -1 << 2 << 0.f << -660.f;
-        QTest::newRow("5 anchos") << S("CHA·").repeated(5) << -1 << 1 << 0.f << -330.f;
-        QTest::newRow("hoja vacía") << QString() << -1 << -1 << 0.f << 0.f;
+        QTest::newRow("3 lines, as high as the view") << S("A·␣·A·␣·A·") << -1 << -1 << 0.f << 0.f;
+        QTest::newRow("4 lines") << S("A·␣·A·␣·A·␣·A·") << 4 << -1 << -1095.f << 0.f;
+        QTest::newRow("7 narrow glyphs, as wide as the view") << S("KA·").repeated(7) << -1 << -1 << 0.f << 0.f;
+        QTest::newRow("8 narrow glyphs") << S("KA·").repeated(8) << -1 << 2 << 0.f << -660.f;
+        QTest::newRow("5 wide glyphs") << S("CHA·").repeated(5) << -1 << 1 << 0.f << -330.f;
+        QTest::newRow("empty sheet") << QString() << -1 << -1 << 0.f << 0.f;
     }
 
     void barras()
@@ -277,9 +278,9 @@ private slots:
         QTest::addColumn<QString>("cadena");
         QTest::addColumn<QString>("silaba");
         QTest::addColumn<QString>("resto");
-        QTest::newRow("primera de varias") << S("HU·A·N·") << "HU" << S("A·N·");
-        QTest::newRow("blanco") << S("␣·KA·") << " " << S("KA·");
-        QTest::newRow("vacía") << S("·") << ""
+        QTest::newRow("the first of several") << S("HU·A·N·") << "HU" << S("A·N·");
+        QTest::newRow("blank") << S("␣·KA·") << " " << S("KA·");
+        QTest::newRow("empty") << S("·") << ""
                                << "";
     }
 
@@ -312,16 +313,16 @@ private slots:
 
         const QString grande = (S("KA·").repeated(20) + S("␣·")).repeated(4) + S("KA·").repeated(20);  // 880 x 365
         const QString enorme = (S("KA·").repeated(70) + S("␣·")).repeated(4) + S("KA·").repeated(70);  // 3080 x 365
-        QTest::newRow("la primera da el tamaño, sin doblar")
+        QTest::newRow("the first sets the size, not doubled")
             << QStringList{} << grande << QSize(880, 365) << QSize(880, 365);
-        QTest::newRow("una menor cabe en la anterior")
+        QTest::newRow("a smaller one fits in the last")
             << QStringList{grande} << (S("KA·").repeated(15) + S("␣·")).repeated(2) + S("KA·").repeated(15)
             << QSize(880, 365) << QSize(880, 365);
-        QTest::newRow("una más ancha: crece el ancho, no se dobla nada")
+        QTest::newRow("a wider one: the width grows, nothing doubles")
             << QStringList{grande} << S("KA·").repeated(40) << QSize(1760, 73) << QSize(1760, 73);
-        QTest::newRow("una mucho menor devuelve la memoria al acabar")
+        QTest::newRow("a much smaller one gives the memory back at the end")
             << QStringList{enorme} << S("A·") << QSize(3080, 365) << QSize(44, 73);
-        QTest::newRow("un fallo la devuelve también")
+        QTest::newRow("a failure gives it back too")
             << QStringList{enorme} << S("KA·SI·") << QSize(3080, 365) << QSize(1, 1);
     }
 
@@ -360,14 +361,14 @@ private slots:
         QTest::addColumn<bool>("subtitulos");
 
         const QString grande = (S("CHA·").repeated(12) + S("␣·")).repeated(5) + S("CHA·").repeated(12);
-        QTest::newRow("tras una mayor") << ListaDibujos{{grande, true}} << S("A·NA·␣·MA·RI·A·") << true;
-        QTest::newRow("tras una más ancha, con subtítulos y ahora sin")
+        QTest::newRow("after a larger one") << ListaDibujos{{grande, true}} << S("A·NA·␣·MA·RI·A·") << true;
+        QTest::newRow("after a wider one with subtitles, now without")
             << ListaDibujos{{S("NYU·").repeated(30), true}} << S("A·␣·A·␣·A·␣·A·") << false;
-        QTest::newRow("tras una mucho mayor, que devuelve la memoria")
+        QTest::newRow("after a much larger one, which gives the memory back")
             << ListaDibujos{{grande.repeated(2), true}} << S("HU·A·N·") << true;
-        QTest::newRow("tras un fallo en una hoja pequeña, que recorta sin devolver la memoria")
+        QTest::newRow("after a failure on a small sheet, which crops without giving the memory back")
             << ListaDibujos{{S("KA·NA·MA·␣·A·SI·"), true}} << S("KA·NA·␣·RI·") << true;
-        QTest::newRow("tras un fallo a media hoja")
+        QTest::newRow("after a failure halfway through the sheet")
             << ListaDibujos{{grande, true}, {S("KA·").repeated(12) + S("SI·"), true}} << S("KA·NA·␣·RI·") << true;
     }
 
@@ -399,9 +400,9 @@ private slots:
     void soloSeRepintaLoNuevo_data()
     {
         QTest::addColumn<QString>("silabas");
-        QTest::newRow("una línea") << S("KA·NA·MA·RI·SA·");
-        QTest::newRow("la segunda, más corta") << S("KA·NA·MA·RI·␣·HU·A·");
-        QTest::newRow("la segunda, más larga y ancha") << S("A·␣·KA·CHA·MA·NYU·");
+        QTest::newRow("one line") << S("KA·NA·MA·RI·SA·");
+        QTest::newRow("the second one shorter") << S("KA·NA·MA·RI·␣·HU·A·");
+        QTest::newRow("the second one longer and wider") << S("A·␣·KA·CHA·MA·NYU·");
     }
 
     // Between two glyphs the window shows the new glyph and its subtitle: nothing else

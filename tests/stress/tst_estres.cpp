@@ -84,8 +84,7 @@ private slots:
         if (!bien)
             semilla = SemillaCi;
         const long eventos = EventosPedidos();
-        QTest::newRow(qPrintable(QStringLiteral("semilla %1, %2 eventos").arg(semilla).arg(eventos)))
-            << semilla << eventos;
+        QTest::newRow(qPrintable(QStringLiteral("seed %1, %2 events").arg(semilla).arg(eventos))) << semilla << eventos;
     }
 
     void secuenciaAzar()
@@ -121,12 +120,12 @@ private slots:
         QTest::addColumn<QString>("funcion");      // of this test, run in a process of its own
         QTest::addColumn<QStringList>("entorno");  // NAME=value, for that run
         QTest::addColumn<bool>("cortada");         // ended by its time limit; otherwise it passes
-        QTest::newRow("TIROBEL_ESTRES_LIMITE de 2 s para una serie sin fin")
+        QTest::newRow("TIROBEL_ESTRES_LIMITE of 2 s for an endless run")
             << "secuenciaAzar"
             << QStringList{"TIROBEL_ESTRES_EVENTOS=1000000000", "TIROBEL_ESTRES_LIMITE=2",
                            "QTEST_FUNCTION_TIMEOUT=600000"}
             << true;
-        QTest::newRow("un límite de 1 ms del entorno no corta nada")
+        QTest::newRow("a limit of 1 ms from the environment cuts nothing")
             << "secuenciasMinimas" << QStringList{"QTEST_FUNCTION_TIMEOUT=1"} << false;
     }
 
@@ -163,17 +162,15 @@ private slots:
     void secuenciasMinimas_data()
     {
         QTest::addColumn<Secuencia>("secuencia");
-        QTest::newRow("clic en la ventana, lejos de los botones, durante el dibujo")
+        QTest::newRow("a click on the window, away from the buttons, while drawing")
             << Secuencia::ClicEnLaVentanaDuranteElDibujo;
-        QTest::newRow("pulsar la casilla y soltar fuera de ella durante el dibujo")
+        QTest::newRow("the check box pressed and released off it while drawing")
             << Secuencia::SoltarLejosDeLaCasillaDuranteElDibujo;
-        QTest::newRow("Enter con la caja de nombre vacía durante el dibujo")
-            << Secuencia::EnterConLaCajaVaciaDuranteElDibujo;
-        QTest::newRow("barra movida durante el dibujo de una hoja más pequeña")
-            << Secuencia::BarraMovidaDuranteElDibujo;
-        QTest::newRow("nombre rechazado y luego aceptado durante el dibujo")
+        QTest::newRow("Enter with the name box empty while drawing") << Secuencia::EnterConLaCajaVaciaDuranteElDibujo;
+        QTest::newRow("a bar moved while a smaller sheet is drawn") << Secuencia::BarraMovidaDuranteElDibujo;
+        QTest::newRow("a name refused then accepted while drawing")
             << Secuencia::NombreRechazadoYAceptadoDuranteElDibujo;
-        QTest::newRow("doble clic en VOLVER de la ventana de pronunciación")
+        QTest::newRow("a double click on VOLVER of the pronunciation notes")
             << Secuencia::DobleClicEnVolverDePronunciacion;
     }
 

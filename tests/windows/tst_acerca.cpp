@@ -364,7 +364,7 @@ private slots:
         QTest::newRow("1.0") << 1 << 0 << "1.00";
         QTest::newRow("1.5") << 1 << 5 << "1.05";
         QTest::newRow("1.12") << 1 << 12 << "1.12";
-        QTest::newRow("2.123, más de dos cifras") << 2 << 123 << "2.123";
+        QTest::newRow("2.123, more than two digits") << 2 << 123 << "2.123";
         QTest::newRow("10.7") << 10 << 7 << "10.07";
         QTest::newRow("0.0") << 0 << 0 << "0.00";
     }
@@ -402,10 +402,10 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::newRow("Tirobel") << "Tirobel"
                                  << "Tirobel";
-        QTest::newRow("con extensión") << "Tirobel.exe"
-                                       << "Tirobel";
-        QTest::newRow("con blanco, acento y dos puntos") << "Mi Tirobel.versión.bin"
-                                                         << "Mi Tirobel.versión";
+        QTest::newRow("with an extension") << "Tirobel.exe"
+                                           << "Tirobel";
+        QTest::newRow("with a blank, an accent and two dots") << "Mi Tirobel.versión.bin"
+                                                              << "Mi Tirobel.versión";
     }
 
     void nombreDelArchivo()
@@ -437,12 +437,12 @@ private slots:
         QTest::addColumn<QString>("asunto");
         QTest::addColumn<QString>("cuerpo");
         QTest::addColumn<QString>("enlace");
-        QTest::newRow("contacto") << modAjustes::strCorreoContacto << "Acerca de Tirobel" << strCuerpoContacto
-                                  << "mailto:" + modAjustes::strCorreoContacto
-                                         + "?Subject=Acerca de Tirobel&cc=&bcc=&Body=Dudas, comentarios, críticas (las "
-                                           "indispensables, por favor ;-)), alabanzas (se aceptan de todo tipo, "
-                                           "jejeje)...";
-        QTest::newRow("recomendar, sin destinatario")
+        QTest::newRow("contact") << modAjustes::strCorreoContacto << "Acerca de Tirobel" << strCuerpoContacto
+                                 << "mailto:" + modAjustes::strCorreoContacto
+                                        + "?Subject=Acerca de Tirobel&cc=&bcc=&Body=Dudas, comentarios, críticas (las "
+                                          "indispensables, por favor ;-)), alabanzas (se aceptan de todo tipo, "
+                                          "jejeje)...";
+        QTest::newRow("recommend, no recipient")
             << "" << strAsuntoRecomendar << CuerpoRecomendar()
             << "mailto:?Subject=He encontrado un programa curioso&cc=&bcc=&Body=Hola. El programa en cuestión te "
                "enseña "
@@ -467,14 +467,14 @@ private slots:
         QTest::addColumn<QString>("destinatario");
         QTest::addColumn<QString>("asunto");
         QTest::addColumn<QString>("cuerpo");
-        QTest::newRow("contacto") << modAjustes::strCorreoContacto << "Acerca de Tirobel" << strCuerpoContacto;
-        QTest::newRow("recomendar") << "" << strAsuntoRecomendar << CuerpoRecomendar();
-        QTest::newRow("separadores del enlace en los campos") << "a?b&c@d.example"
-                                                              << "¿50% + 20 = 70?"
-                                                              << "uno&Body=dos#tres?cc=x\r\nÑandú /%41 +";
-        QTest::newRow("campos vacíos") << ""
-                                       << ""
-                                       << "";
+        QTest::newRow("contact") << modAjustes::strCorreoContacto << "Acerca de Tirobel" << strCuerpoContacto;
+        QTest::newRow("recommend") << "" << strAsuntoRecomendar << CuerpoRecomendar();
+        QTest::newRow("the link's separators in the fields") << "a?b&c@d.example"
+                                                             << "¿50% + 20 = 70?"
+                                                             << "uno&Body=dos#tres?cc=x\r\nÑandú /%41 +";
+        QTest::newRow("empty fields") << ""
+                                      << ""
+                                      << "";
     }
 
     // What the mail program decodes from the address it is given is exactly the fields.
@@ -576,12 +576,12 @@ private slots:
     void cerrar_data()
     {
         QTest::addColumn<int>("modo");
-        QTest::newRow("VOLVER, clic en el rótulo") << 0;
-        QTest::newRow("VOLVER, clic en la forma") << 1;
-        QTest::newRow("VOLVER, botón derecho") << 2;
-        QTest::newRow("caja de cierre") << 3;
+        QTest::newRow("VOLVER, click on the caption") << 0;
+        QTest::newRow("VOLVER, click on the shape") << 1;
+        QTest::newRow("VOLVER, right button") << 2;
+        QTest::newRow("close box") << 3;
         QTest::newRow("Escape") << 4;
-        QTest::newRow("Escape que llega a la ventana sin pasar por sus atajos") << 5;
+        QTest::newRow("Escape that reaches the window past its shortcuts") << 5;
     }
 
     // VOLVER, its key Escape and the close box unload the window; command 5 returns and

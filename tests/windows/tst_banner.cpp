@@ -137,12 +137,12 @@ private slots:
         QTest::addColumn<QString>("aceptado");
         QTest::addColumn<int>("avisos");  // warning boxes on the way
 
-        QTest::newRow("nada") << QStringList() << "Juan" << 0;
-        QTest::newRow("un nombre rechazado") << QStringList{"Ana 2"} << "Juan" << 1;
-        QTest::newRow("cinco rechazados")
-            << QStringList{"Jean-Luc", "O'Neill", "Ana 2", "Luis.", "Eva\tMaría"} << "Pedro" << 5;
+        QTest::newRow("nothing") << QStringList() << "Juan" << 0;
+        QTest::newRow("one name refused") << QStringList{"Ana 2"} << "Juan" << 1;
+        QTest::newRow("five refused") << QStringList{"Jean-Luc", "O'Neill", "Ana 2", "Luis.", "Eva\tMaría"} << "Pedro"
+                                      << 5;
         // The check passes, then the drawing fails: the banner starts before the drawing.
-        QTest::newRow("aceptado sin glifo: Salguero") << QStringList{"Ana 2"} << "Salguero" << 2;
+        QTest::newRow("accepted without glyph: Salguero") << QStringList{"Ana 2"} << "Salguero" << 2;
     }
 
     // Refused names never start the banner; the first accepted one does, at frame 0.
@@ -227,8 +227,8 @@ private slots:
     void cerrar_data()
     {
         QTest::addColumn<bool>("cruz");  // " X "; otherwise "PUBLICIDAD "
-        QTest::newRow("\" X \"") << true;
-        QTest::newRow("\"PUBLICIDAD \"") << false;
+        QTest::newRow("the close box \" X \"") << true;
+        QTest::newRow("the caption \"PUBLICIDAD \"") << false;
     }
 
     // A click on the close box or on the caption hides the banner for the rest of the run.

@@ -115,14 +115,14 @@ private slots:
         QTest::addColumn<int>("hundido");
         QTest::addColumn<int>("pitidos");
         // Before each press the state holds 7, a value no button of this window has.
-        QTest::newRow("esquina superior izquierda de TRANSCRIBIR") << "Juan" << 2640.f << 1035.f << 1 << 0 << 0;
-        QTest::newRow("esquina inferior derecha de TRANSCRIBIR") << "Juan" << 4335.f << 1410.f << 1 << 0 << 0;
-        QTest::newRow("a la izquierda de toda columna") << "Juan" << 2639.5f << 1100.f << 7 << -1 << 0;
-        QTest::newRow("encima de TRANSCRIBIR, en su columna") << "Juan" << 3000.f << 1034.5f << 0 << -1 << 0;
-        QTest::newRow("entre PRONUNCIACIÓN e IMPRIMIR") << "Juan" << 6000.f << 2900.f << 0 << -1 << 0;
-        QTest::newRow("PRONUNCIACIÓN desactivado; los de debajo ponen 0") << "Juan" << 6000.f << 2500.f << 0 << -1 << 1;
-        QTest::newRow("TRANSCRIBIR desactivado: el estado se queda") << "" << 3000.f << 1200.f << 7 << -1 << 1;
-        QTest::newRow("ACERCA DE, esquina inferior derecha") << "" << 6975.f << 5895.f << 5 << 4 << 0;
+        QTest::newRow("top left corner of TRANSCRIBIR") << "Juan" << 2640.f << 1035.f << 1 << 0 << 0;
+        QTest::newRow("bottom right corner of TRANSCRIBIR") << "Juan" << 4335.f << 1410.f << 1 << 0 << 0;
+        QTest::newRow("left of every column") << "Juan" << 2639.5f << 1100.f << 7 << -1 << 0;
+        QTest::newRow("above TRANSCRIBIR, in its column") << "Juan" << 3000.f << 1034.5f << 0 << -1 << 0;
+        QTest::newRow("between PRONUNCIACIÓN and IMPRIMIR") << "Juan" << 6000.f << 2900.f << 0 << -1 << 0;
+        QTest::newRow("PRONUNCIACIÓN disabled: the buttons below set 0") << "Juan" << 6000.f << 2500.f << 0 << -1 << 1;
+        QTest::newRow("TRANSCRIBIR disabled: the state stays") << "" << 3000.f << 1200.f << 7 << -1 << 1;
+        QTest::newRow("ACERCA DE, bottom right corner") << "" << 6975.f << 5895.f << 5 << 4 << 0;
     }
 
     void pulsar()
@@ -144,9 +144,9 @@ private slots:
     void clicConCadaBoton_data()
     {
         QTest::addColumn<Qt::MouseButton>("boton");
-        QTest::newRow("izquierdo") << Qt::LeftButton;
-        QTest::newRow("derecho") << Qt::RightButton;
-        QTest::newRow("central") << Qt::MiddleButton;
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
     }
 
     void clicConCadaBoton()
@@ -193,9 +193,9 @@ private slots:
         QTest::addColumn<Qt::MouseButton>("primero");
         QTest::addColumn<Qt::MouseButton>("segundo");
         QTest::addColumn<bool>("sueltaPrimeroElPrimero");
-        QTest::newRow("izquierdo y derecho, se suelta el izquierdo") << Qt::LeftButton << Qt::RightButton << true;
-        QTest::newRow("izquierdo y derecho, se suelta el derecho") << Qt::LeftButton << Qt::RightButton << false;
-        QTest::newRow("derecho y central, se suelta el central") << Qt::RightButton << Qt::MiddleButton << false;
+        QTest::newRow("left and right, left released first") << Qt::LeftButton << Qt::RightButton << true;
+        QTest::newRow("left and right, right released first") << Qt::LeftButton << Qt::RightButton << false;
+        QTest::newRow("right and middle, middle released first") << Qt::RightButton << Qt::MiddleButton << false;
     }
 
     // A chord: a second mouse button pressed on the caption while the first holds the
@@ -228,8 +228,8 @@ private slots:
     void dobleClic_data()
     {
         QTest::addColumn<bool>("enRotulo");  // on the caption; otherwise on the shape beside it
-        QTest::newRow("en el rótulo") << true;
-        QTest::newRow("en la forma, fuera del rótulo") << false;
+        QTest::newRow("on the caption") << true;
+        QTest::newRow("on the shape, off the caption") << false;
     }
 
     // A double click is two clicks: through the window system its second press comes as
@@ -254,8 +254,8 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("avisos");
         QTest::addColumn<long>("pitidos");
-        QTest::newRow("TRANSCRIBIR activo: una orden") << "Ana-" << 1 << 1L;
-        QTest::newRow("TRANSCRIBIR desactivado: un pitido") << "  " << 0 << 1L;
+        QTest::newRow("TRANSCRIBIR enabled: one command") << "Ana-" << 1 << 1L;
+        QTest::newRow("TRANSCRIBIR disabled: one beep") << "  " << 0 << 1L;
     }
 
     // One press that reaches a button twice, as a press and then as a double-click
@@ -365,10 +365,10 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("activo");
-        QTest::newRow("vacío") << "" << false;
-        QTest::newRow("solo blancos") << "   " << false;
-        QTest::newRow("letra entre blancos") << " a " << true;
-        QTest::newRow("nombre") << "Juan" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("a letter between blanks") << " a " << true;
+        QTest::newRow("name") << "Juan" << true;
     }
 
     void aspecto()

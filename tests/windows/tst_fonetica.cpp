@@ -186,24 +186,24 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QList<int>>("reglas");
 
-        QTest::newRow("ninguna pista") << "AKIKO MATSUMOTO" << QList<int>{1};
-        QTest::newRow("vacío") << "" << QList<int>{1};
-        QTest::newRow("minúsculas no cuentan") << "gihajinyaro" << QList<int>{1};
-        QTest::newRow("GI sin GE") << "GINKO" << QList<int>{1, 2};
+        QTest::newRow("no hint") << "AKIKO MATSUMOTO" << QList<int>{1};
+        QTest::newRow("empty") << "" << QList<int>{1};
+        QTest::newRow("lower case does not count") << "gihajinyaro" << QList<int>{1};
+        QTest::newRow("GI without GE") << "GINKO" << QList<int>{1, 2};
         QTest::newRow("GE") << "MEGE" << QList<int>{1, 2};
-        QTest::newRow("G sin E ni I") << "GAGOGU" << QList<int>{1};
-        QTest::newRow("H primera letra") << "HANAKO" << QList<int>{1, 3};
-        QTest::newRow("primera H tras S, otra H tras I") << "SHIHO" << QList<int>{1};
-        QTest::newRow("primera H tras C, otra H tras O") << "CHOHEI" << QList<int>{1};
-        QTest::newRow("primera H tras otra letra") << "KOHANA" << QList<int>{1, 3};
-        QTest::newRow("primera H tras un blanco") << "ANA HANA" << QList<int>{1, 3};
-        QTest::newRow("H tras otra letra, luego SH") << "KOHASHI" << QList<int>{1, 3};
+        QTest::newRow("G without E or I") << "GAGOGU" << QList<int>{1};
+        QTest::newRow("H as the first letter") << "HANAKO" << QList<int>{1, 3};
+        QTest::newRow("first H after S, another H after I") << "SHIHO" << QList<int>{1};
+        QTest::newRow("first H after C, another H after O") << "CHOHEI" << QList<int>{1};
+        QTest::newRow("first H after another letter") << "KOHANA" << QList<int>{1, 3};
+        QTest::newRow("first H after a blank") << "ANA HANA" << QList<int>{1, 3};
+        QTest::newRow("H after another letter, then SH") << "KOHASHI" << QList<int>{1, 3};
         QTest::newRow("J") << "JOSE" << QList<int>{1, 4};
         QTest::newRow("NY") << "INYAKI" << QList<int>{1, 5};
-        QTest::newRow("N y Y separadas") << "MAN YO" << QList<int>{1};
+        QTest::newRow("N and Y apart") << "MAN YO" << QList<int>{1};
         QTest::newRow("R") << "RUSA" << QList<int>{1, 6};
-        QTest::newRow("GE, J y R") << "JORUGE" << QList<int>{1, 2, 4, 6};
-        QTest::newRow("las seis") << "RONYAJIGEHA" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("GE, J and R") << "JORUGE" << QList<int>{1, 2, 4, 6};
+        QTest::newRow("all six") << "RONYAJIGEHA" << QList<int>{1, 2, 3, 4, 5, 6};
     }
 
     void reglasDeUnTexto()
@@ -225,20 +225,20 @@ private slots:
         QTest::addColumn<QString>("romaji");
         QTest::addColumn<QList<int>>("reglas");
 
-        QTest::newRow("Juan: J da H") << "Juan"
-                                      << "HUAN" << QList<int>{1, 3};
-        QTest::newRow("Miguel: GUE da GE") << "Miguel"
-                                           << "MIGERU" << QList<int>{1, 2, 6};
-        QTest::newRow("Yolanda: Y da J") << "Yolanda"
-                                         << "JORANDA" << QList<int>{1, 4, 6};
-        QTest::newRow("Iñaki: Ñ da NY") << "Iñaki"
-                                        << "INYAKI" << QList<int>{1, 5};
-        QTest::newRow("Chema: la H de CH") << "Chema"
-                                           << "CHEMA" << QList<int>{1};
-        QTest::newRow("varias palabras, mayúsculas y blancos del usuario") << "  juan  CARLOS "
-                                                                           << "HUAN  KARUROSU" << QList<int>{1, 3, 6};
+        QTest::newRow("Juan: J gives H") << "Juan"
+                                         << "HUAN" << QList<int>{1, 3};
+        QTest::newRow("Miguel: GUE gives GE") << "Miguel"
+                                              << "MIGERU" << QList<int>{1, 2, 6};
+        QTest::newRow("Yolanda: Y gives J") << "Yolanda"
+                                            << "JORANDA" << QList<int>{1, 4, 6};
+        QTest::newRow("Iñaki: Ñ gives NY") << "Iñaki"
+                                           << "INYAKI" << QList<int>{1, 5};
+        QTest::newRow("Chema: the H of CH") << "Chema"
+                                            << "CHEMA" << QList<int>{1};
+        QTest::newRow("several words, the user's capitals and blanks") << "  juan  CARLOS "
+                                                                       << "HUAN  KARUROSU" << QList<int>{1, 3, 6};
         // Wider than its box in the stand-in font: narrower letters, on one line.
-        QTest::newRow("romaji más ancho que su caja")
+        QTest::newRow("romaji wider than its box")
             << "Guillermo Maximiliano Constantino Llorente Martorell"
             << "GIJERUMO MAKUSHIMIRIANO KONSUTANTINO JORENTE MARUTOREJU" << QList<int>{1, 2, 4, 6};
     }
@@ -331,13 +331,13 @@ private slots:
         QTest::addColumn<double>("ancho");
         QTest::addColumn<double>("etiqueta");
         QTest::addColumn<int>("lineas");
-        QTest::newRow("cabe justo") << 6015.0 << 6015.0 << 1;
-        QTest::newRow("un twip de más") << 6016.0 << 6015.0 << 2;
-        QTest::newRow("texto vacío") << 0.0 << 6015.0 << 0;
-        QTest::newRow("255 líneas") << 255.0 << 1.0 << 255;
-        QTest::newRow("256 se quedan en 255") << 256.0 << 1.0 << 255;
-        QTest::newRow("millones se quedan en 255") << 1e9 << 1.0 << 255;
-        QTest::newRow("etiqueta sin ancho") << 100.0 << 0.0 << 255;
+        QTest::newRow("just fits") << 6015.0 << 6015.0 << 1;
+        QTest::newRow("one twip too many") << 6016.0 << 6015.0 << 2;
+        QTest::newRow("empty text") << 0.0 << 6015.0 << 0;
+        QTest::newRow("255 lines") << 255.0 << 1.0 << 255;
+        QTest::newRow("256 stay at 255") << 256.0 << 1.0 << 255;
+        QTest::newRow("millions stay at 255") << 1e9 << 1.0 << 255;
+        QTest::newRow("label without width") << 100.0 << 0.0 << 255;
     }
 
     void lineasDeUnaRegla()
@@ -353,13 +353,13 @@ private slots:
         QTest::addColumn<int>("a");
         QTest::addColumn<double>("b");
         QTest::addColumn<int>("suma");
-        QTest::newRow("entera") << 1000 << 665.0 << 1665;
-        QTest::newRow("media hacia el par, abajo") << 10 << 0.5 << 10;
-        QTest::newRow("media hacia el par, arriba") << 11 << 0.5 << 12;
-        QTest::newRow("fracción") << 0 << 224.6 << 225;
-        QTest::newRow("tope exacto") << 32000 << 767.0 << 32767;
-        QTest::newRow("por encima del tope") << 32767 << 2160.0 << 32767;
-        QTest::newRow("por debajo del mínimo") << -32768 << -1.0 << -32768;
+        QTest::newRow("whole") << 1000 << 665.0 << 1665;
+        QTest::newRow("half to even, down") << 10 << 0.5 << 10;
+        QTest::newRow("half to even, up") << 11 << 0.5 << 12;
+        QTest::newRow("fraction") << 0 << 224.6 << 225;
+        QTest::newRow("exactly the limit") << 32000 << 767.0 << 32767;
+        QTest::newRow("above the limit") << 32767 << 2160.0 << 32767;
+        QTest::newRow("below the minimum") << -32768 << -1.0 << -32768;
     }
 
     void sumaDe16Bits()
@@ -461,19 +461,19 @@ private slots:
         QTest::addColumn<QString>("tecla");  // "\r" for Enter
         QTest::addColumn<QString>("caja");   // the name box afterwards
         QTest::addColumn<long>("pitidos");
-        QTest::newRow("letra") << "a"
-                               << "Miguela" << 0L;
-        QTest::newRow("blanco") << " "
-                                << "Miguel " << 0L;
+        QTest::newRow("letter") << "a"
+                                << "Miguela" << 0L;
+        QTest::newRow("blank") << " "
+                               << "Miguel " << 0L;
         QTest::newRow("Enter") << "\r"
                                << "Miguel" << 0L;
-        QTest::newRow("rechazada") << "1"
-                                   << "Miguel" << 1L;
+        QTest::newRow("refused") << "1"
+                                 << "Miguel" << 1L;
         // The editing shortcuts are keys typed in the box too.
-        QTest::newRow("Ctrl+V pega") << "ctrl+V"
-                                     << "Miguelito" << 0L;
-        QTest::newRow("Ctrl+A selecciona") << "ctrl+A"
-                                           << "Miguel" << 0L;
+        QTest::newRow("Ctrl+V pastes") << "ctrl+V"
+                                       << "Miguelito" << 0L;
+        QTest::newRow("Ctrl+A selects") << "ctrl+A"
+                                        << "Miguel" << 0L;
     }
 
     void teclaOculta()
@@ -532,11 +532,11 @@ private slots:
     void descargar_data()
     {
         QTest::addColumn<int>("como");
-        QTest::newRow("VOLVER, en su rótulo") << 0;
-        QTest::newRow("VOLVER, en la ventana sobre la forma") << 1;
-        QTest::newRow("cuadro de cierre") << 2;
+        QTest::newRow("VOLVER, on its caption") << 0;
+        QTest::newRow("VOLVER, in the window over the shape") << 1;
+        QTest::newRow("close box") << 2;
         QTest::newRow("Escape") << 3;
-        QTest::newRow("Escape con VOLVER pulsado") << 4;
+        QTest::newRow("Escape with VOLVER held down") << 4;
     }
 
     void dobleClicEnVolverDuranteUnDibujo()

@@ -193,14 +193,14 @@ private slots:
         QTest::addColumn<int>("imagen");
         QTest::addColumn<int>("papel");
         QTest::addColumn<int>("margen");
-        QTest::newRow("47 mm de ancho: 8,15 cm sube a 9") << 47 << 210 << 9;
-        QTest::newRow("19 mm de alto: 13,9 cm sube a 14") << 19 << 297 << 14;
-        QTest::newRow("sobran 20 mm justos: 1") << 190 << 210 << 1;
-        QTest::newRow("sobran 21 mm: 2") << 189 << 210 << 2;
-        QTest::newRow("tan ancha como la página: 0") << 210 << 210 << 0;
-        QTest::newRow("233 mm, más ancha: -1") << 233 << 210 << -1;
-        QTest::newRow("extremos de 16 bits, por arriba") << -32768 << 32767 << 3277;
-        QTest::newRow("extremos de 16 bits, por abajo") << 32767 << -32768 << -3276;
+        QTest::newRow("47 mm wide: 8.15 cm rounds up to 9") << 47 << 210 << 9;
+        QTest::newRow("19 mm high: 13.9 cm rounds up to 14") << 19 << 297 << 14;
+        QTest::newRow("exactly 20 mm to spare: 1") << 190 << 210 << 1;
+        QTest::newRow("21 mm to spare: 2") << 189 << 210 << 2;
+        QTest::newRow("as wide as the page: 0") << 210 << 210 << 0;
+        QTest::newRow("233 mm, wider: -1") << 233 << 210 << -1;
+        QTest::newRow("16-bit extremes, the largest paper") << -32768 << 32767 << 3277;
+        QTest::newRow("16-bit extremes, the smallest paper") << 32767 << -32768 << -3276;
     }
 
     void calcularMargen()
@@ -216,19 +216,19 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<double>("numero");
         const double infinito = std::numeric_limits<double>::infinity();
-        QTest::newRow("vacío") << "" << 0.0;
-        QTest::newRow("solo un signo") << "-" << 0.0;
-        QTest::newRow("letras") << "abc" << 0.0;
-        QTest::newRow("cifras") << "16" << 16.0;
-        QTest::newRow("blancos delante") << "  7" << 7.0;
-        QTest::newRow("punto decimal") << "3.5" << 3.5;
-        QTest::newRow("la coma corta el número") << "1,5" << 1.0;
-        QTest::newRow("letras detrás") << "12cm" << 12.0;
-        QTest::newRow("negativo") << "-4" << -4.0;
-        QTest::newRow("punto al final") << "5." << 5.0;
-        QTest::newRow("exponente") << "1e3" << 1000.0;
-        QTest::newRow("exponente sin cifras") << "9e" << 9.0;
-        QTest::newRow("desbordado") << "1e999" << infinito;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("a sign alone") << "-" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("digits") << "16" << 16.0;
+        QTest::newRow("leading blanks") << "  7" << 7.0;
+        QTest::newRow("decimal point") << "3.5" << 3.5;
+        QTest::newRow("a comma ends the number") << "1,5" << 1.0;
+        QTest::newRow("trailing letters") << "12cm" << 12.0;
+        QTest::newRow("negative") << "-4" << -4.0;
+        QTest::newRow("point at the end") << "5." << 5.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("exponent without digits") << "9e" << 9.0;
+        QTest::newRow("overflow") << "1e999" << infinito;
     }
 
     void leerNumero()
@@ -366,42 +366,42 @@ private slots:
         QTest::addColumn<QString>("pasos");  // digits typed; '<' backspace; '*' a click on the box's check box
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("marcada");
-        QTest::newRow("izquierdo: borrado") << "izquierdo"
-                                            << "<"
-                                            << "" << false;
-        QTest::newRow("izquierdo: borrado y vuelto a escribir") << "izquierdo"
-                                                                << "<9"
-                                                                << "9" << true;
-        QTest::newRow("izquierdo: otro valor") << "izquierdo"
-                                               << "<16"
-                                               << "16" << false;
-        QTest::newRow("izquierdo: 09 vale el centrado y se reescribe") << "izquierdo"
-                                                                       << "<09"
-                                                                       << "9" << true;
-        QTest::newRow("izquierdo: desmarcada a mano conserva") << "izquierdo"
-                                                               << "*"
-                                                               << "9" << false;
-        QTest::newRow("izquierdo: marcada de nuevo restaura") << "izquierdo"
-                                                              << "<5*"
-                                                              << "9" << true;
-        QTest::newRow("izquierdo: desmarcada y una cifra más") << "izquierdo"
-                                                               << "*3"
-                                                               << "93" << false;
-        QTest::newRow("izquierdo: desmarcada, borrada y el centrado") << "izquierdo"
-                                                                      << "*<9"
+        QTest::newRow("left: cleared") << "izquierdo"
+                                       << "<"
+                                       << "" << false;
+        QTest::newRow("left: cleared and typed again") << "izquierdo"
+                                                       << "<9"
+                                                       << "9" << true;
+        QTest::newRow("left: another value") << "izquierdo"
+                                             << "<16"
+                                             << "16" << false;
+        QTest::newRow("left: 09 is the centred value, written again") << "izquierdo"
+                                                                      << "<09"
                                                                       << "9" << true;
-        QTest::newRow("superior: una cifra borrada") << "superior"
-                                                     << "<"
-                                                     << "1" << false;
-        QTest::newRow("superior: borrado y vuelto a escribir") << "superior"
-                                                               << "<<14"
-                                                               << "14" << true;
-        QTest::newRow("superior: desmarcada a mano conserva") << "superior"
-                                                              << "*"
-                                                              << "14" << false;
-        QTest::newRow("superior: marcada de nuevo restaura") << "superior"
-                                                             << "<<7*"
-                                                             << "14" << true;
+        QTest::newRow("left: unchecked by hand, the text stays") << "izquierdo"
+                                                                 << "*"
+                                                                 << "9" << false;
+        QTest::newRow("left: checked again, the centred value is back") << "izquierdo"
+                                                                        << "<5*"
+                                                                        << "9" << true;
+        QTest::newRow("left: unchecked and one more digit") << "izquierdo"
+                                                            << "*3"
+                                                            << "93" << false;
+        QTest::newRow("left: unchecked, cleared and the centred value") << "izquierdo"
+                                                                        << "*<9"
+                                                                        << "9" << true;
+        QTest::newRow("top: one digit deleted") << "superior"
+                                                << "<"
+                                                << "1" << false;
+        QTest::newRow("top: cleared and typed again") << "superior"
+                                                      << "<<14"
+                                                      << "14" << true;
+        QTest::newRow("top: unchecked by hand, the text stays") << "superior"
+                                                                << "*"
+                                                                << "14" << false;
+        QTest::newRow("top: checked again, the centred value is back") << "superior"
+                                                                       << "<<7*"
+                                                                       << "14" << true;
     }
 
     void margenes()
@@ -448,22 +448,29 @@ private slots:
             const char* caracter;
         };
         const Tecla rechazadas[] = {
-            {"a", Qt::Key_A, "a"},          {"Z", Qt::Key_Z, "Z"},           {"ñ", Qt::Key_unknown, "ñ"},
-            {"menos", Qt::Key_Minus, "-"},  {"punto", Qt::Key_Period, "."},  {"coma", Qt::Key_Comma, ","},
-            {"blanco", Qt::Key_Space, " "}, {"Intro", Qt::Key_Return, "\r"},
+            {"a", Qt::Key_A, "a"},
+            {"Z", Qt::Key_Z, "Z"},
+            {"ñ", Qt::Key_unknown, "ñ"},
+            {"minus", Qt::Key_Minus, "-"},
+            {"full stop", Qt::Key_Period, "."},
+            {"comma", Qt::Key_Comma, ","},
+            {"blank", Qt::Key_Space, " "},
+            {"Enter", Qt::Key_Return, "\r"},
         };
         for (const char* caja : {"superior", "izquierdo"}) {
-            const QString inicial = QString::fromLatin1(caja) == QLatin1String("superior") ? "14" : "9";
+            const bool superior = QString::fromLatin1(caja) == QLatin1String("superior");
+            const QString inicial = superior ? "14" : "9";
             auto fila = [&](const char* nombre) {
-                return &QTest::newRow(qPrintable(QString::fromLatin1(caja) + ": " + QString::fromUtf8(nombre)));
+                return &QTest::newRow(
+                    qPrintable(QLatin1String(superior ? "top: " : "left: ") + QString::fromUtf8(nombre)));
             };
             for (const Tecla& t : rechazadas)
                 *fila(t.nombre) << caja << int(t.tecla) << QString::fromUtf8(t.caracter) << inicial << 1L;
             *fila("0") << caja << int(Qt::Key_0) << "0" << inicial + "0" << 0L;
             *fila("7") << caja << int(Qt::Key_7) << "7" << inicial + "7" << 0L;
-            *fila("retroceso") << caja << int(Qt::Key_Backspace) << "\b" << inicial.chopped(1) << 0L;
-            *fila("flecha, sin carácter") << caja << int(Qt::Key_Left) << "" << inicial << 0L;
-            *fila("suprimir al final") << caja << int(Qt::Key_Delete) << "" << inicial << 0L;
+            *fila("backspace") << caja << int(Qt::Key_Backspace) << "\b" << inicial.chopped(1) << 0L;
+            *fila("arrow, no character") << caja << int(Qt::Key_Left) << "" << inicial << 0L;
+            *fila("delete at the end") << caja << int(Qt::Key_Delete) << "" << inicial << 0L;
         }
     }
 
@@ -497,20 +504,20 @@ private slots:
         QTest::addColumn<QString>("copiado");
         QTest::addColumn<long>("pitidos");
         // A paste is read as any margin text is: the number it starts with.
-        QTest::newRow("Ctrl+V de cifras") << "20" << QStringList{"Ctrl+V"} << "20" << false << "20" << 0L;
-        QTest::newRow("Ctrl+V del margen centrado")
+        QTest::newRow("Ctrl+V of digits") << "20" << QStringList{"Ctrl+V"} << "20" << false << "20" << 0L;
+        QTest::newRow("Ctrl+V of the centred margin")
             << "14" << QStringList{"Ctrl+Z", "Ctrl+V"} << "14" << true << "14" << 0L;
-        QTest::newRow("Ctrl+V de un texto que empieza por cifras")
+        QTest::newRow("Ctrl+V of a text that starts with digits")
             << "7 cm" << QStringList{"Ctrl+V"} << "7 cm" << false << "7 cm" << 0L;
-        QTest::newRow("Ctrl+V de cinco caracteres como mucho")
+        QTest::newRow("Ctrl+V of five characters at most")
             << "123456" << QStringList{"Ctrl+V"} << "12345" << false << "123456" << 0L;
-        QTest::newRow("Mayús+Insert pega") << "3" << QStringList{"Shift+Ins"} << "3" << false << "3" << 0L;
-        QTest::newRow("Ctrl+C copia") << "x" << QStringList{"Ctrl+C"} << "14" << true << "14" << 0L;
-        QTest::newRow("Ctrl+X corta: vacío es 0") << "x" << QStringList{"Ctrl+X"} << "" << false << "14" << 0L;
-        QTest::newRow("Ctrl+Z deshace el pegado")
+        QTest::newRow("Shift+Insert pastes") << "3" << QStringList{"Shift+Ins"} << "3" << false << "3" << 0L;
+        QTest::newRow("Ctrl+C copies") << "x" << QStringList{"Ctrl+C"} << "14" << true << "14" << 0L;
+        QTest::newRow("Ctrl+X cuts: empty is 0") << "x" << QStringList{"Ctrl+X"} << "" << false << "14" << 0L;
+        QTest::newRow("Ctrl+Z undoes the paste")
             << "20" << QStringList{"Ctrl+V", "Ctrl+Z"} << "14" << true << "20" << 0L;
-        QTest::newRow("Ctrl+A y una cifra") << "x" << QStringList{"End", "Ctrl+A", "5"} << "5" << false << "x" << 0L;
-        QTest::newRow("Ctrl+B se rechaza") << "x" << QStringList{"Ctrl+B"} << "14" << true << "x" << 1L;
+        QTest::newRow("Ctrl+A and a digit") << "x" << QStringList{"End", "Ctrl+A", "5"} << "5" << false << "x" << 0L;
+        QTest::newRow("Ctrl+B is refused") << "x" << QStringList{"Ctrl+B"} << "14" << true << "x" << 1L;
     }
 
     // The margin boxes take the editing shortcuts as the name box does; other Ctrl+letters
@@ -554,24 +561,24 @@ private slots:
         const QString corto = strNombreCorto;
         const QString ancho = strNombreAncho;
         const QString nada;
-        QTest::newRow("centrada: 9 y 14") << corto << nada << nada << false << No << true << "";
-        QTest::newRow("izquierdo 16 cabe") << corto << "16" << nada << false << No << true << "";
-        QTest::newRow("izquierdo 17, No") << corto << "17" << nada << true << No << false << "";
-        QTest::newRow("izquierdo 17, Sí") << corto << "17" << nada << true << Si << true << "";
-        QTest::newRow("superior 27 cabe") << corto << nada << "27" << false << No << true << "";
-        QTest::newRow("superior 28, No") << corto << nada << "28" << true << No << false << "";
-        QTest::newRow("izquierdo vacío cuenta como 0") << corto << "" << nada << false << No << true << "";
-        QTest::newRow("ambos vacíos") << corto << ""
-                                      << "" << false << No << true << "";
-        QTest::newRow("pegado 3cm lee 3") << corto << "3cm" << nada << false << No << true << "";
-        QTest::newRow("pegado -2, No") << corto << "-2" << nada << true << No << false << "";
-        QTest::newRow("hoja más ancha que la página, No") << ancho << nada << nada << true << No << false << "";
-        QTest::newRow("hoja más ancha que la página, Sí") << ancho << nada << nada << true << Si << true << "";
-        QTest::newRow("99999 fuera de 16 bits, Sí")
+        QTest::newRow("centred: 9 and 14") << corto << nada << nada << false << No << true << "";
+        QTest::newRow("left 16 fits") << corto << "16" << nada << false << No << true << "";
+        QTest::newRow("left 17, No") << corto << "17" << nada << true << No << false << "";
+        QTest::newRow("left 17, Yes") << corto << "17" << nada << true << Si << true << "";
+        QTest::newRow("top 27 fits") << corto << nada << "27" << false << No << true << "";
+        QTest::newRow("top 28, No") << corto << nada << "28" << true << No << false << "";
+        QTest::newRow("empty left counts as 0") << corto << "" << nada << false << No << true << "";
+        QTest::newRow("both empty") << corto << ""
+                                    << "" << false << No << true << "";
+        QTest::newRow("pasted 3cm reads 3") << corto << "3cm" << nada << false << No << true << "";
+        QTest::newRow("pasted -2, No") << corto << "-2" << nada << true << No << false << "";
+        QTest::newRow("sheet wider than the page, No") << ancho << nada << nada << true << No << false << "";
+        QTest::newRow("sheet wider than the page, Yes") << ancho << nada << nada << true << Si << true << "";
+        QTest::newRow("left 99999 outside 16 bits, Yes")
             << corto << "99999" << nada << true << Si << false << strTextoMargenFueraDeRango;
-        QTest::newRow("99999 fuera de 16 bits, No") << corto << nada << "99999" << true << No << false << "";
-        QTest::newRow("pegado 1e9, Sí") << corto << nada << "1e9" << true << Si << false << strTextoMargenFueraDeRango;
-        QTest::newRow("32767 aún se imprime, Sí") << corto << "32767" << nada << true << Si << true << "";
+        QTest::newRow("top 99999 outside 16 bits, No") << corto << nada << "99999" << true << No << false << "";
+        QTest::newRow("pasted 1e9, Yes") << corto << nada << "1e9" << true << Si << false << strTextoMargenFueraDeRango;
+        QTest::newRow("32767 still prints, Yes") << corto << "32767" << nada << true << Si << true << "";
     }
 
     void ajuste()
@@ -630,11 +637,11 @@ private slots:
         QTest::addColumn<QString>("superior");
         QTest::addColumn<int>("cmIzq");
         QTest::addColumn<int>("cmSup");
-        QTest::newRow("centrada al abrir: 9 y 14") << QString() << QString() << 9 << 14;
-        QTest::newRow("vacíos: en el borde del papel") << ""
-                                                       << "" << 0 << 0;
-        QTest::newRow("16 y 27, lo más lejos que cabe") << "16"
-                                                        << "27" << 16 << 27;
+        QTest::newRow("centred as opened: 9 and 14") << QString() << QString() << 9 << 14;
+        QTest::newRow("empty: at the paper's edge") << ""
+                                                    << "" << 0 << 0;
+        QTest::newRow("16 and 27, the farthest that fits") << "16"
+                                                           << "27" << 16 << 27;
     }
 
     void paginaPdf()
@@ -697,8 +704,8 @@ private slots:
     void sinPerdidas_data()
     {
         QTest::addColumn<bool>("guardada");
-        QTest::newRow("impresa") << false;
-        QTest::newRow("guardada sin impresora") << true;
+        QTest::newRow("printed") << false;
+        QTest::newRow("saved with no printer") << true;
     }
 
     void sinPerdidas()
@@ -748,14 +755,14 @@ private slots:
         const QString guardada = carpeta.filePath(QStringLiteral("guardada.pdf"));
         const QString sinCarpeta = carpeta.filePath(QStringLiteral("no-existe/hoja.pdf"));
         const QStringList oferta{strTextoSinImpresora};
-        QTest::newRow("sin impresora, No") << "ninguna" << No << "" << oferta << false << false;
-        QTest::newRow("sin impresora, Sí y guardada") << "ninguna" << Si << guardada << oferta << true << true;
-        QTest::newRow("sin impresora, Sí y cancelada") << "ninguna" << Si << "" << oferta << true << false;
-        QTest::newRow("sin impresora, carpeta que no existe")
+        QTest::newRow("no printer, No") << "ninguna" << No << "" << oferta << false << false;
+        QTest::newRow("no printer, Yes and saved") << "ninguna" << Si << guardada << oferta << true << true;
+        QTest::newRow("no printer, Yes and cancelled") << "ninguna" << Si << "" << oferta << true << false;
+        QTest::newRow("no printer, a folder that does not exist")
             << "ninguna" << Si << sinCarpeta << (oferta + QStringList{TextoErrorPdf(sinCarpeta)}) << true << false;
-        QTest::newRow("la impresora informa de un error")
+        QTest::newRow("the printer reports an error")
             << "con error" << Si << "" << QStringList{strTextoErrorImpresora} << false << false;
-        QTest::newRow("la de esta máquina, sin impresora, No") << "del sistema" << No << "" << oferta << false << false;
+        QTest::newRow("this machine's, no printer, No") << "del sistema" << No << "" << oferta << false << false;
     }
 
     void fallos()
@@ -820,12 +827,12 @@ private slots:
     {
         QTest::addColumn<QString>("como");
         QTest::newRow("VOLVER") << "VOLVER";
-        QTest::newRow("aspa de la barra de título") << "aspa";
+        QTest::newRow("the title bar's close button") << "aspa";
         // Escape is VOLVER's key, wherever the focus is: a margin box does not take it
         // for a character, and it neither beeps nor leaves a button sunk.
-        QTest::newRow("Escape en la casilla") << "Escape casilla";
-        QTest::newRow("Escape en el margen") << "Escape margen";
-        QTest::newRow("Escape con VOLVER pulsado") << "Escape pulsado";
+        QTest::newRow("Escape in the check box") << "Escape casilla";
+        QTest::newRow("Escape in the margin box") << "Escape margen";
+        QTest::newRow("Escape with VOLVER held down") << "Escape pulsado";
     }
 
     void cerrar()

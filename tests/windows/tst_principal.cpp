@@ -137,16 +137,16 @@ private slots:
         QTest::addColumn<QSizeF>("hoja");
 
         QTest::newRow("Juan") << "Juan" << false << true << "" << QSizeF(2280, 1095);
-        QTest::newRow("Juan Carlos, dos líneas") << "Juan Carlos" << false << true << "" << QSizeF(2640, 2190);
-        QTest::newRow("guion pegado") << "Jean-Luc" << true << false
-                                      << "Comprueba que has usado caracteres alfabéticos (A-Z) y borra todos "
-                                         "los signos de puntuación que pueda haber."
-                                      << QSizeF(0, 0);
-        QTest::newRow("dígito pegado") << "Ana 2" << true << false
+        QTest::newRow("Juan Carlos, two lines") << "Juan Carlos" << false << true << "" << QSizeF(2640, 2190);
+        QTest::newRow("pasted hyphen") << "Jean-Luc" << true << false
                                        << "Comprueba que has usado caracteres alfabéticos (A-Z) y borra todos "
                                           "los signos de puntuación que pueda haber."
                                        << QSizeF(0, 0);
-        QTest::newRow("sílaba sin glifo: Salguero")
+        QTest::newRow("pasted digit") << "Ana 2" << true << false
+                                      << "Comprueba que has usado caracteres alfabéticos (A-Z) y borra todos "
+                                         "los signos de puntuación que pueda haber."
+                                      << QSizeF(0, 0);
+        QTest::newRow("syllable without glyph: Salguero")
             << "Salguero" << false << false << "Revisa si tu nombre está bien escrito" << QSizeF(0, 0);
     }
 
@@ -329,8 +329,8 @@ private slots:
     void bordeDeLaVista_data()
     {
         QTest::addColumn<bool>("alFinal");  // both bars at their ends
-        QTest::newRow("al principio") << false;
-        QTest::newRow("al final") << true;
+        QTest::newRow("at the start") << false;
+        QTest::newRow("at the end") << true;
     }
 
     // The viewport's single border shows whole on all four sides over a sheet larger than

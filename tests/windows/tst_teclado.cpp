@@ -116,20 +116,18 @@ private slots:
         QTest::addColumn<QString>("nombre");  // transcribed first; empty: none
         QTest::addColumn<QStringList>("orden");
 
-        QTest::newRow("al empezar: barras y casilla desactivadas")
+        QTest::newRow("at start: bars and check box disabled")
             << "" << QStringList{"txtNombre", "picContenedor", "picDondeDibujar"};
-        QTest::newRow("hoja sin barras") << strNinguna
-                                         << QStringList{"txtNombre", "picContenedor", "picDondeDibujar",
-                                                        "chkSubtítulos"};
-        QTest::newRow("sólo la barra vertical")
+        QTest::newRow("sheet without bars")
+            << strNinguna << QStringList{"txtNombre", "picContenedor", "picDondeDibujar", "chkSubtítulos"};
+        QTest::newRow("vertical bar only")
             << strVertical
             << QStringList{"txtNombre", "picContenedor", "picDondeDibujar", "bdvPicContenedor", "chkSubtítulos"};
-        QTest::newRow("sólo la barra horizontal")
+        QTest::newRow("horizontal bar only")
             << strHorizontal
             << QStringList{"txtNombre", "picContenedor", "picDondeDibujar", "bdhPicContenedor", "chkSubtítulos"};
-        QTest::newRow("las dos barras") << strAmbas
-                                        << QStringList{"txtNombre",        "picContenedor",    "picDondeDibujar",
-                                                       "bdhPicContenedor", "bdvPicContenedor", "chkSubtítulos"};
+        QTest::newRow("both bars") << strAmbas << QStringList{"txtNombre",        "picContenedor",    "picDondeDibujar",
+                                                              "bdhPicContenedor", "bdvPicContenedor", "chkSubtítulos"};
     }
 
     void ordenDeTabulacion()
@@ -173,52 +171,51 @@ private slots:
 
         const QPoint o(0, 0);
         // A focused bar moves along itself, Left and Up back, Right and Down forward.
-        QTest::newRow("barra horizontal: Derecha avanza")
+        QTest::newRow("horizontal bar: Right goes forward")
             << strAmbas << "horizontal" << int(Qt::Key_Right) << o << QPoint(1, 0);
-        QTest::newRow("barra horizontal: Izquierda retrocede")
+        QTest::newRow("horizontal bar: Left goes back")
             << strAmbas << "horizontal" << int(Qt::Key_Left) << QPoint(2, 3) << QPoint(1, 3);
-        QTest::newRow("barra horizontal: Abajo avanza")
+        QTest::newRow("horizontal bar: Down goes forward")
             << strAmbas << "horizontal" << int(Qt::Key_Down) << o << QPoint(1, 0);
-        QTest::newRow("barra horizontal: Av Pág, un glifo estrecho")
+        QTest::newRow("horizontal bar: Page Down, one narrow glyph")
             << strAmbas << "horizontal" << int(Qt::Key_PageDown) << o << QPoint(2, 0);
-        QTest::newRow("barra horizontal: Re Pág")
+        QTest::newRow("horizontal bar: Page Up")
             << strAmbas << "horizontal" << int(Qt::Key_PageUp) << QPoint(3, 0) << QPoint(1, 0);
-        QTest::newRow("barra horizontal: Fin") << strAmbas << "horizontal" << int(Qt::Key_End) << o << QPoint(-1, 0);
-        QTest::newRow("barra horizontal: Inicio")
+        QTest::newRow("horizontal bar: End") << strAmbas << "horizontal" << int(Qt::Key_End) << o << QPoint(-1, 0);
+        QTest::newRow("horizontal bar: Home")
             << strAmbas << "horizontal" << int(Qt::Key_Home) << QPoint(3, 2) << QPoint(0, 2);
-        QTest::newRow("barra vertical: Abajo, un cuarto de línea")
+        QTest::newRow("vertical bar: Down, a quarter of a line")
             << strAmbas << "vertical" << int(Qt::Key_Down) << o << QPoint(0, 1);
-        QTest::newRow("barra vertical: Derecha avanza")
+        QTest::newRow("vertical bar: Right goes forward")
             << strAmbas << "vertical" << int(Qt::Key_Right) << o << QPoint(0, 1);
-        QTest::newRow("barra vertical: Arriba")
-            << strAmbas << "vertical" << int(Qt::Key_Up) << QPoint(0, 2) << QPoint(0, 1);
-        QTest::newRow("barra vertical: Av Pág, una línea")
+        QTest::newRow("vertical bar: Up") << strAmbas << "vertical" << int(Qt::Key_Up) << QPoint(0, 2) << QPoint(0, 1);
+        QTest::newRow("vertical bar: Page Down, one line")
             << strAmbas << "vertical" << int(Qt::Key_PageDown) << o << QPoint(0, 4);
-        QTest::newRow("barra vertical: Fin") << strAmbas << "vertical" << int(Qt::Key_End) << o << QPoint(0, -1);
+        QTest::newRow("vertical bar: End") << strAmbas << "vertical" << int(Qt::Key_End) << o << QPoint(0, -1);
         // The viewport and the sheet move the bar of each arrow's axis.
         for (const char* control : {"vista", "hoja"}) {
             const QString c = QString::fromLatin1(control);
-            QTest::addRow("%s: Derecha", control) << strAmbas << c << int(Qt::Key_Right) << o << QPoint(1, 0);
-            QTest::addRow("%s: Izquierda", control)
-                << strAmbas << c << int(Qt::Key_Left) << QPoint(2, 2) << QPoint(1, 2);
-            QTest::addRow("%s: Abajo", control) << strAmbas << c << int(Qt::Key_Down) << o << QPoint(0, 1);
-            QTest::addRow("%s: Arriba", control) << strAmbas << c << int(Qt::Key_Up) << QPoint(2, 2) << QPoint(2, 1);
-            QTest::addRow("%s: Av Pág, la vertical", control)
+            const char* const nombre = c == QLatin1String("vista") ? "view" : "sheet";
+            QTest::addRow("%s: Right", nombre) << strAmbas << c << int(Qt::Key_Right) << o << QPoint(1, 0);
+            QTest::addRow("%s: Left", nombre) << strAmbas << c << int(Qt::Key_Left) << QPoint(2, 2) << QPoint(1, 2);
+            QTest::addRow("%s: Down", nombre) << strAmbas << c << int(Qt::Key_Down) << o << QPoint(0, 1);
+            QTest::addRow("%s: Up", nombre) << strAmbas << c << int(Qt::Key_Up) << QPoint(2, 2) << QPoint(2, 1);
+            QTest::addRow("%s: Page Down, the vertical bar", nombre)
                 << strAmbas << c << int(Qt::Key_PageDown) << o << QPoint(0, 4);
-            QTest::addRow("%s: Re Pág", control)
+            QTest::addRow("%s: Page Up", nombre)
                 << strAmbas << c << int(Qt::Key_PageUp) << QPoint(1, 4) << QPoint(1, 0);
-            QTest::addRow("%s: Fin, las dos al final", control)
+            QTest::addRow("%s: End, both at the end", nombre)
                 << strAmbas << c << int(Qt::Key_End) << o << QPoint(-1, -1);
-            QTest::addRow("%s: Inicio, las dos al principio", control)
+            QTest::addRow("%s: Home, both at the start", nombre)
                 << strAmbas << c << int(Qt::Key_Home) << QPoint(2, 3) << o;
         }
-        QTest::newRow("vista, sólo horizontal: Av Pág la pagina")
+        QTest::newRow("view, horizontal bar only: Page Down pages it")
             << strHorizontal << "vista" << int(Qt::Key_PageDown) << o << QPoint(2, 0);
-        QTest::newRow("vista, sólo horizontal: Abajo no mueve nada")
+        QTest::newRow("view, horizontal bar only: Down moves nothing")
             << strHorizontal << "vista" << int(Qt::Key_Down) << o << o;
-        QTest::newRow("vista, sólo vertical: Derecha no mueve nada")
+        QTest::newRow("view, vertical bar only: Right moves nothing")
             << strVertical << "vista" << int(Qt::Key_Right) << o << o;
-        QTest::newRow("vista, sin barras: Fin no mueve nada") << strNinguna << "vista" << int(Qt::Key_End) << o << o;
+        QTest::newRow("view, no bars: End moves nothing") << strNinguna << "vista" << int(Qt::Key_End) << o << o;
     }
 
     void teclasQueDesplazan()
@@ -258,14 +255,14 @@ private slots:
         QTest::addColumn<QPoint>("hasta");
 
         // A notch moves three small steps, at most a page: the bars' own wheel.
-        QTest::newRow("hoja: abajo") << strAmbas << "hoja" << 1 << false << QPoint(0, 3);
-        QTest::newRow("hoja: abajo dos muescas, hasta el final") << strAmbas << "hoja" << 2 << false << QPoint(0, 4);
-        QTest::newRow("hoja: con mayúsculas, a la derecha") << strAmbas << "hoja" << 1 << true << QPoint(2, 0);
-        QTest::newRow("vista: abajo") << strVertical << "vista" << 1 << false << QPoint(0, 3);
-        QTest::newRow("vista: con mayúsculas") << strHorizontal << "vista" << 1 << true << QPoint(2, 0);
-        QTest::newRow("vista: sólo horizontal, sin mayúsculas no mueve")
+        QTest::newRow("sheet: down") << strAmbas << "hoja" << 1 << false << QPoint(0, 3);
+        QTest::newRow("sheet: down two notches, to the end") << strAmbas << "hoja" << 2 << false << QPoint(0, 4);
+        QTest::newRow("sheet: with Shift, to the right") << strAmbas << "hoja" << 1 << true << QPoint(2, 0);
+        QTest::newRow("view: down") << strVertical << "vista" << 1 << false << QPoint(0, 3);
+        QTest::newRow("view: with Shift") << strHorizontal << "vista" << 1 << true << QPoint(2, 0);
+        QTest::newRow("view: horizontal bar only, no Shift moves nothing")
             << strHorizontal << "vista" << 1 << false << QPoint(0, 0);
-        QTest::newRow("hoja: arriba desde el principio") << strAmbas << "hoja" << -1 << false << QPoint(0, 0);
+        QTest::newRow("sheet: up from the start") << strAmbas << "hoja" << -1 << false << QPoint(0, 0);
     }
 
     void rueda()
@@ -293,10 +290,10 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("vista") << "vista" << strAmbas;
-        QTest::newRow("hoja mayor que la vista") << "hoja" << strAmbas;
-        QTest::newRow("hoja pequeña") << "hoja" << strNinguna;
-        QTest::newRow("barra horizontal") << "horizontal" << strAmbas;
+        QTest::newRow("view") << "vista" << strAmbas;
+        QTest::newRow("sheet larger than the view") << "hoja" << strAmbas;
+        QTest::newRow("small sheet") << "hoja" << strNinguna;
+        QTest::newRow("horizontal bar") << "horizontal" << strAmbas;
     }
 
     void marcoDeFoco()
@@ -350,49 +347,48 @@ private slots:
         const QPoint nada(0, 0);
         const QString sin;  // nothing selected
         const QString cien = QString(95, u'a');
-        QTest::newRow("Ctrl+V pega en el cursor")
+        QTest::newRow("Ctrl+V pastes at the cursor")
             << "Ana " << nada << "María" << QStringList{"Ctrl+V"} << "Ana María" << sin << "María" << 0L;
-        QTest::newRow("Mayús+Insert pega")
+        QTest::newRow("Shift+Insert pastes")
             << "Ana " << nada << "María" << QStringList{"Shift+Ins"} << "Ana María" << sin << "María" << 0L;
         // A paste goes in whole, as a paste with the mouse does: command 1 judges it.
-        QTest::newRow("Ctrl+V pega lo que no se puede teclear")
+        QTest::newRow("Ctrl+V pastes what cannot be typed")
             << "Ana" << nada << "-Luz 2" << QStringList{"Ctrl+V"} << "Ana-Luz 2" << sin << "-Luz 2" << 0L;
-        QTest::newRow("Ctrl+V de varias líneas, tal cual") << "" << nada << "Ana\nMaría\tJosé" << QStringList{"Ctrl+V"}
+        QTest::newRow("Ctrl+V of several lines, as it is") << "" << nada << "Ana\nMaría\tJosé" << QStringList{"Ctrl+V"}
                                                            << "Ana\nMaría\tJosé" << sin << "Ana\nMaría\tJosé" << 0L;
-        QTest::newRow("Ctrl+V en lugar de la selección")
-            << "Juan Pedro" << QPoint(5, 5) << "Carlos" << QStringList{"Ctrl+V"} << "Juan Carlos" << sin << "Carlos"
-            << 0L;
-        QTest::newRow("Ctrl+V hasta los 100 caracteres de la caja")
+        QTest::newRow("Ctrl+V over the selection") << "Juan Pedro" << QPoint(5, 5) << "Carlos" << QStringList{"Ctrl+V"}
+                                                   << "Juan Carlos" << sin << "Carlos" << 0L;
+        QTest::newRow("Ctrl+V up to the box's 100 characters")
             << cien << nada << "Fernández" << QStringList{"Ctrl+V"} << cien + "Ferná" << sin << "Fernández" << 0L;
-        QTest::newRow("Ctrl+V con el portapapeles vacío")
+        QTest::newRow("Ctrl+V with the clipboard empty")
             << "Ana" << nada << "" << QStringList{"Ctrl+V"} << "Ana" << sin << "" << 0L;
-        QTest::newRow("Ctrl+C copia la selección") << "Juan Carlos" << QPoint(0, 4) << "x" << QStringList{"Ctrl+C"}
-                                                   << "Juan Carlos" << QStringLiteral("Juan") << "Juan" << 0L;
-        QTest::newRow("Ctrl+Insert copia") << "Juan Carlos" << QPoint(0, 4) << "x" << QStringList{"Ctrl+Ins"}
-                                           << "Juan Carlos" << QStringLiteral("Juan") << "Juan" << 0L;
-        QTest::newRow("Ctrl+X corta la selección")
+        QTest::newRow("Ctrl+C copies the selection") << "Juan Carlos" << QPoint(0, 4) << "x" << QStringList{"Ctrl+C"}
+                                                     << "Juan Carlos" << QStringLiteral("Juan") << "Juan" << 0L;
+        QTest::newRow("Ctrl+Insert copies") << "Juan Carlos" << QPoint(0, 4) << "x" << QStringList{"Ctrl+Ins"}
+                                            << "Juan Carlos" << QStringLiteral("Juan") << "Juan" << 0L;
+        QTest::newRow("Ctrl+X cuts the selection")
             << "Juan Carlos" << QPoint(4, 7) << "x" << QStringList{"Ctrl+X"} << "Juan" << sin << " Carlos" << 0L;
-        QTest::newRow("Mayús+Supr corta")
+        QTest::newRow("Shift+Delete cuts")
             << "Juan Carlos" << QPoint(4, 7) << "x" << QStringList{"Shift+Del"} << "Juan" << sin << " Carlos" << 0L;
-        QTest::newRow("Ctrl+X de todo deja la caja vacía")
+        QTest::newRow("Ctrl+X of everything leaves the box empty")
             << "Juan" << QPoint(0, 4) << "x" << QStringList{"Ctrl+X"} << "" << sin << "Juan" << 0L;
-        QTest::newRow("Ctrl+A selecciona todo") << "Juan Carlos" << nada << "x" << QStringList{"Ctrl+A"}
-                                                << "Juan Carlos" << QStringLiteral("Juan Carlos") << "x" << 0L;
-        QTest::newRow("Ctrl+Z deshace lo tecleado")
+        QTest::newRow("Ctrl+A selects everything") << "Juan Carlos" << nada << "x" << QStringList{"Ctrl+A"}
+                                                   << "Juan Carlos" << QStringLiteral("Juan Carlos") << "x" << 0L;
+        QTest::newRow("Ctrl+Z undoes what was typed")
             << "Ana" << nada << "x" << QStringList{"Ctrl+Z"} << "" << sin << "x" << 0L;
-        QTest::newRow("Ctrl+Z deshace un pegado")
+        QTest::newRow("Ctrl+Z undoes a paste")
             << "Ana" << nada << "Pedro" << QStringList{"Ctrl+V", "Ctrl+Z"} << "Ana" << sin << "Pedro" << 0L;
-        QTest::newRow("Ctrl+Mayús+Z rehace")
+        QTest::newRow("Ctrl+Shift+Z redoes")
             << "Ana" << nada << "Pedro" << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z"} << "AnaPedro" << sin
             << "Pedro" << 0L;
         // Ctrl with any other letter types a control character: refused, beeping.
-        QTest::newRow("Ctrl+B se rechaza")
+        QTest::newRow("Ctrl+B is refused")
             << "Ana" << nada << "x" << QStringList{"Ctrl+B"} << "Ana" << sin << "x" << 1L;
-        QTest::newRow("Ctrl+K se rechaza")
+        QTest::newRow("Ctrl+K is refused")
             << "Ana" << nada << "x" << QStringList{"Home", "Ctrl+K"} << "Ana" << sin << "x" << 1L;
-        QTest::newRow("Ctrl+Mayús+V no es pegar")
+        QTest::newRow("Ctrl+Shift+V is no paste")
             << "Ana" << nada << "Pedro" << QStringList{"Ctrl+Shift+V"} << "Ana" << sin << "Pedro" << 1L;
-        QTest::newRow("Escape se rechaza") << "Ana" << nada << "x" << QStringList{"Esc"} << "Ana" << sin << "x" << 1L;
+        QTest::newRow("Escape is refused") << "Ana" << nada << "x" << QStringList{"Esc"} << "Ana" << sin << "x" << 1L;
     }
 
     // The shortcuts work in the name box as in any text box, and as the X server sends

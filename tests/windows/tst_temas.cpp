@@ -242,13 +242,13 @@ private slots:
         QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QString>("antes");  // what the desktop had set, seen before the set-up
 
-        QTest::newRow("paleta oscura y estilo Windows antes de preparar")
+        QTest::newRow("dark palette and the Windows style before set-up")
             << QStringList{QString::fromLatin1(VariableOscura) + "=1"} << "estilo=windows ventana=#353535";
         QTest::newRow("QT_STYLE_OVERRIDE=Windows") << QStringList{"QT_STYLE_OVERRIDE=Windows"} << "estilo=windows";
         // A real desktop theme: qt6ct with its dark colour scheme, the Windows style, a style
         // sheet for the scroll bars and a font of its own.
-        QTest::newRow("qt6ct oscuro") << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME=qt6ct"}
-                                      << "estilo=qt6ct-style";
+        QTest::newRow("qt6ct dark") << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME=qt6ct"}
+                                    << "estilo=qt6ct-style";
     }
 
     void igualQueEnClaro()

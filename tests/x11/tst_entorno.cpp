@@ -167,17 +167,17 @@ private slots:
         QTest::newRow("-geometry") << QStringList{"-geometry", "10x10+0+0"} << QStringList{};
         QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "10x10+0+0"} << QStringList{};
         QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Otro"} << QStringList{};
-        QTest::newRow("un fichero") << QStringList{fichero} << QStringList{};
-        QTest::newRow("todo junto") << QStringList{"-reverse",  "--style=Windows", "-geometry",
-                                                   "10x10+0+0", fichero,           "--"}
-                                    << QStringList{};
+        QTest::newRow("a file") << QStringList{fichero} << QStringList{};
+        QTest::newRow("all together") << QStringList{"-reverse",  "--style=Windows", "-geometry",
+                                                     "10x10+0+0", fichero,           "--"}
+                                      << QStringList{};
         QTest::newRow("TIROBEL=1") << QStringList{} << QStringList{"TIROBEL=1"};
         QTest::newRow("LANG=C") << QStringList{} << QStringList{"LANG=C", "LC_ALL=C"};
         // A dark desktop, its style or its theme change none of the design's colours.
         QTest::newRow("QT_STYLE_OVERRIDE=Windows") << QStringList{} << QStringList{"QT_STYLE_OVERRIDE=Windows"};
-        QTest::newRow("qt6ct oscuro") << QStringList{}
-                                      << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME={temas}"};
-        QTest::newRow("argumentos y variables")
+        QTest::newRow("qt6ct dark") << QStringList{}
+                                    << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME={temas}"};
+        QTest::newRow("arguments and variables")
             << QStringList{"-reverse", fichero} << QStringList{"TIROBEL=1", "LANG=C", "LANGUAGE=ja"};
     }
 

@@ -81,9 +81,9 @@ private slots:
     void colocacion_data()
     {
         QTest::addColumn<QString>("como");
-        QTest::newRow("principal, al abrirse") << "abrir";
-        QTest::newRow("principal, tras minimizarla y restaurarla") << "restaurar";
-        QTest::newRow("pronunciación, al abrirse") << "pronunciacion";
+        QTest::newRow("main window, as it opens") << "abrir";
+        QTest::newRow("main window, after minimise and restore") << "restaurar";
+        QTest::newRow("pronunciation notes, as they open") << "pronunciacion";
     }
 
     void colocacion()

@@ -104,21 +104,21 @@ private slots:
                                  << ""
                                  << ""
                                  << "Tirobel";
-        QTest::newRow("tirobel tecleado en una terminal") << "tirobel"
-                                                          << ""
-                                                          << ""
-                                                          << "Tirobel";
-        QTest::newRow("la entrada del menú") << exec << ""
-                                             << ""
-                                             << "Tirobel";
-        QTest::newRow("un enlace con otro nombre") << "kana"
-                                                   << ""
-                                                   << "kana"
-                                                   << "Tirobel";
-        QTest::newRow("una copia renombrada") << "MiKana"
-                                              << "MiKana"
-                                              << ""
-                                              << "MiKana";
+        QTest::newRow("tirobel typed in a terminal") << "tirobel"
+                                                     << ""
+                                                     << ""
+                                                     << "Tirobel";
+        QTest::newRow("the menu entry") << exec << ""
+                                        << ""
+                                        << "Tirobel";
+        QTest::newRow("a link of another name") << "kana"
+                                                << ""
+                                                << "kana"
+                                                << "Tirobel";
+        QTest::newRow("a renamed copy") << "MiKana"
+                                        << "MiKana"
+                                        << ""
+                                        << "MiKana";
     }
 
     void nombres()

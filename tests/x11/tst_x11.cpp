@@ -179,8 +179,8 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<bool>("mayor");  // the sheet is larger than the viewport both ways
 
-        QTest::newRow("Juan Carlos, a la vista") << "Juan Carlos" << false;
-        QTest::newRow("cuatro líneas, mayor que la vista") << "Guillermo Constantino Llorente Martorell" << true;
+        QTest::newRow("Juan Carlos, all in view") << "Juan Carlos" << false;
+        QTest::newRow("four lines, larger than the view") << "Guillermo Constantino Llorente Martorell" << true;
     }
 
     void portapapeles()
@@ -391,9 +391,9 @@ private slots:
     {
         QTest::addColumn<QString>("titulo");  // of the window the button opens
         QTest::addColumn<QPoint>("boton");
-        QTest::newRow("pronunciación") << "^Consideraciones de la fon" << Pronunciacion;
-        QTest::newRow("imprimir, con el foco en un margen") << "^Imprimir$" << Imprimir;
-        QTest::newRow("acerca de") << "^Acerca de " << AcercaDe;
+        QTest::newRow("pronunciation notes") << "^Consideraciones de la fon" << Pronunciacion;
+        QTest::newRow("print window, the focus in a margin") << "^Imprimir$" << Imprimir;
+        QTest::newRow("about window") << "^Acerca de " << AcercaDe;
     }
 
     // Escape closes each window that has VOLVER, as VOLVER does; the next command opens
@@ -454,20 +454,20 @@ private slots:
         QTest::addColumn<QStringList>("campos");  // a mailto: address's fields; else the address
 
         const QString descarga = modAjustes::strDireccionDescarga;
-        QTest::newRow("contacto") << "lblCorreo"
-                                  << QStringList{
-                                         "to=" + modAjustes::strCorreoContacto, "Subject=Acerca de Tirobel",
-                                         "cc=", "bcc=",
-                                         ("Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
-                                          "alabanzas (se aceptan de todo tipo, jejeje)...")};
-        QTest::newRow("recomendar")
+        QTest::newRow("contact link") << "lblCorreo"
+                                      << QStringList{
+                                             "to=" + modAjustes::strCorreoContacto, "Subject=Acerca de Tirobel",
+                                             "cc=", "bcc=",
+                                             ("Body=Dudas, comentarios, críticas (las indispensables, por favor ;-)), "
+                                              "alabanzas (se aceptan de todo tipo, jejeje)...")};
+        QTest::newRow("recommend link")
             << "lblRecomendar"
             << QStringList{
                    "to=", "Subject=He encontrado un programa curioso", "cc=", "bcc=",
                    "Body=Hola. El programa en cuestión te enseña cómo se escribe tu nombre en japonés. Es muy "
                    "pequeño (apenas 60 kb) y llama mucho la atención. Se llama Tirobel y lo puedes descargar desde "
                        + descarga + ". ¡Nos vemos!"};
-        QTest::newRow("publicidad") << "imgPublicidad" << QStringList{modAjustes::strDireccionPublicidad};
+        QTest::newRow("banner") << "imgPublicidad" << QStringList{modAjustes::strDireccionPublicidad};
     }
 
     void enlaces()
