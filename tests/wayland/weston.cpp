@@ -1,7 +1,5 @@
 #include "tests/wayland/weston.h"
 
-#include "tests/x11/escritorio.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -385,57 +383,17 @@ QByteArray Compositor::Portapapeles(const QString& tipo) const
     return ok ? datos : QByteArray();
 }
 
-Programa::~Programa() { Parar(); }
-
 bool Programa::Iniciar(const Compositor& compositor)
 {
-    Parar();
-    proceso.setProcessEnvironment(compositor.Entorno());
-    proceso.setStandardOutputFile(QProcess::nullDevice());
-    proceso.setStandardErrorFile(salida.filePath(QStringLiteral("stderr.txt")));
-    proceso.start(modEscritorio::RutaPrograma(), {});
-    if (!proceso.waitForStarted())
+    if (!Arrancar(modEscritorio::RutaPrograma(), {}, compositor.Entorno()))
         return false;
-    pid = proceso.processId();
     const QDeadlineTimer plazo(15000);
     while (!plazo.hasExpired() && Corriendo()) {
         const Vista v = compositor.Esperar(QStringLiteral("Tirobel -  Transcribe"), 200);
-        if (v.pid == pid)
+        if (v.pid == Pid())
             return true;
     }
     return false;
-}
-
-bool Programa::Corriendo()
-{
-    // Its end is noticed here, with no event loop running.
-    if (proceso.state() != QProcess::NotRunning)
-        proceso.waitForFinished(0);
-    return proceso.state() != QProcess::NotRunning;
-}
-
-int Programa::EsperarFin(int ms)
-{
-    if (Corriendo() && !proceso.waitForFinished(ms))
-        return -1;
-    return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
-}
-
-QString Programa::Salida() const
-{
-    QFile f(salida.filePath(QStringLiteral("stderr.txt")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-void Programa::Parar()
-{
-    if (proceso.state() == QProcess::NotRunning)
-        return;
-    proceso.terminate();
-    if (!proceso.waitForFinished(3000)) {
-        proceso.kill();
-        proceso.waitForFinished();
-    }
 }
 
 QStringList Restos(const QString& runtime)

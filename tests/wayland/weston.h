@@ -4,6 +4,8 @@
 // and clipboard, and it takes xdotool's input into its window). The test watches from
 // outside: where weston shows each window and what it is (its scene graph, through its
 // debug interface), screenshots of weston's window, and the clipboard read by wl-paste.
+#include "tests/x11/escritorio.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -82,23 +84,10 @@ private:
 };
 
 // The program under test, native on the compositor; stopped when this object goes.
-class Programa {
+class Programa : public modEscritorio::Proceso {
 public:
-    ~Programa();
     // Starts the program and waits for its main window; false if it did not come up.
     bool Iniciar(const Compositor& compositor);
-    bool Corriendo();
-    qint64 Pid() const { return proceso.processId(); }
-    // Waits for the program to end by itself; its exit code, or -1 if it did not end
-    // or crashed.
-    int EsperarFin(int ms = 5000);
-    QString Salida() const;  // what it wrote on standard error so far
-    void Parar();
-
-private:
-    QTemporaryDir salida;
-    QProcess proceso;
-    qint64 pid = 0;
 };
 
 // The processes still running with `runtime` in their environment (pid and command

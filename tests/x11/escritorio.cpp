@@ -483,40 +483,63 @@ GestorVentanas::~GestorVentanas()
     }
 }
 
-Programa::~Programa() { Parar(); }
+Proceso::~Proceso() { Parar(); }
 
-bool Programa::Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos)
+bool Proceso::Arrancar(const QString& ejecutable, const QStringList& argumentos, const QProcessEnvironment& entorno)
 {
     Parar();
+    pid = 0;
     proceso.setProcessEnvironment(entorno);
-    // Into a file: a pipe nobody reads while the test waits could fill up and stop it.
     proceso.setStandardOutputFile(QProcess::nullDevice());
     proceso.setStandardErrorFile(salida.filePath(QStringLiteral("stderr.txt")));
-    proceso.start(RutaPrograma(), argumentos);
+    proceso.start(ejecutable, argumentos);
     if (!proceso.waitForStarted())
         return false;
-    const QDeadlineTimer plazo(15000);
-    while (ventana.isEmpty() && !plazo.hasExpired() && Corriendo())
-        ventana = EsperarVentana(QStringLiteral("^Tirobel -  Transcribe"), 500);
-    return !ventana.isEmpty();
+    pid = proceso.processId();
+    return true;
 }
 
-QString Programa::Salida() const
+bool Proceso::Corriendo()
+{
+    // QProcess learns of the end from its event loop, which no test runs while it waits.
+    if (proceso.state() != QProcess::NotRunning)
+        proceso.waitForFinished(0);
+    return proceso.state() != QProcess::NotRunning;
+}
+
+int Proceso::EsperarFin(int ms)
+{
+    if (Corriendo() && !proceso.waitForFinished(ms))
+        return -1;
+    return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+}
+
+QString Proceso::Salida() const
 {
     QFile f(salida.filePath(QStringLiteral("stderr.txt")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-void Programa::Parar()
+void Proceso::Parar()
 {
-    ventana.clear();
-    if (proceso.state() == QProcess::NotRunning)
+    if (!Corriendo())
         return;
     proceso.terminate();
     if (!proceso.waitForFinished(3000)) {
         proceso.kill();
         proceso.waitForFinished();
     }
+}
+
+bool Programa::Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos, const QString& ejecutable)
+{
+    ventana.clear();
+    if (!Arrancar(ejecutable, argumentos, entorno))
+        return false;
+    const QDeadlineTimer plazo(15000);
+    while (ventana.isEmpty() && !plazo.hasExpired() && Corriendo())
+        ventana = EsperarVentana(QStringLiteral("^Tirobel -  Transcribe"), 500);
+    return !ventana.isEmpty();
 }
 
 QString RutaPrograma() { return QStringLiteral(TIROBEL_PROGRAMA); }

@@ -15,6 +15,9 @@ namespace modEscritorio {
 // Exit code that CTest counts as a skip (SKIP_RETURN_CODE).
 constexpr int CodigoOmitida = 77;
 
+// Path of the program under test (given by the build).
+QString RutaPrograma();
+
 // Outside an X server of our own: runs this same program again under xvfb-run and gives
 // its exit code (CodigoOmitida when no server could start). Inside: prepares this
 // process to watch the display at its own pixels and returns -1.
@@ -132,20 +135,44 @@ private:
     QString error;
 };
 
-// The program under test, in its own process; stopped when this object goes.
-class Programa {
+// A program under test in its own process, with its standard error kept in a file (a
+// pipe nobody reads while the test waits could fill up and stop it); stopped when this
+// object goes.
+class Proceso {
 public:
-    ~Programa();
-    // Starts the program and waits for its main window; false if it did not come up.
-    bool Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos = {});
-    QString Ventana() const { return ventana; }
-    bool Corriendo() const { return proceso.state() != QProcess::NotRunning; }
+    Proceso() = default;
+    ~Proceso();
+    Proceso(const Proceso&) = delete;
+    Proceso& operator=(const Proceso&) = delete;
+
+    // Starts `ejecutable` (stopping the one started before, if any); false if it could
+    // not be started.
+    bool Arrancar(const QString& ejecutable, const QStringList& argumentos, const QProcessEnvironment& entorno);
+    // Whether it is running now: its end is noticed here, with no event loop running.
+    bool Corriendo();
+    qint64 Pid() const { return pid; }
+    // Waits up to `ms` for it to end by itself; its exit code, or -1 if it did not end
+    // or a signal ended it.
+    int EsperarFin(int ms = 5000);
     QString Salida() const;  // what it wrote on standard error so far
     void Parar();
 
 private:
     QTemporaryDir salida;
     QProcess proceso;
+    qint64 pid = 0;
+};
+
+// The program under test on the X server; stopped when this object goes.
+class Programa : public Proceso {
+public:
+    // Starts the program (or `ejecutable`, e.g. a shell that runs it) and waits for its
+    // main window; false if it did not come up.
+    bool Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos = {},
+                 const QString& ejecutable = RutaPrograma());
+    QString Ventana() const { return ventana; }
+
+private:
     QString ventana;
 };
 
@@ -159,8 +186,5 @@ inline QPoint Centro(double l, double t, double w, double h)
 {
     return QPoint(qRound((l + w / 2) / 15), qRound((t + h / 2) / 15));
 }
-
-// Path of the program under test (given by the build).
-QString RutaPrograma();
 
 }  // namespace modEscritorio

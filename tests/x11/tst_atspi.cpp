@@ -4,7 +4,7 @@
 // shape or line shows; the name box has its label's name; and after a name is typed
 // and TRANSCRIBIR pressed through its accessible action, the sheet's new katakana is
 // announced and read as its name and text, the romaji as its description.
-#include "tests/x11/escritorio.h"
+#include "tests/x11/banco_x11.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +55,13 @@ QList<int> ConMarca(const QByteArray& marca)
 
 }  // namespace
 
-class PruebaAtspi : public QObject {
+class PruebaAtspi : public BancoX11 {
     Q_OBJECT
 
+public:
+    PruebaAtspi() : BancoX11({}, Arranque::PorLaPrueba) { }
+
+private:
     QProcess bus;
     QString direccion;
     QByteArray marca;
@@ -80,6 +84,9 @@ class PruebaAtspi : public QObject {
 private slots:
     void initTestCase()
     {
+        BancoX11::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         QProcess gi;
         gi.start(Python, {QStringLiteral("-c"), QStringLiteral("import gi; gi.require_version('Atspi', '2.0'); "
                                                                "from gi.repository import Atspi")});
@@ -124,15 +131,12 @@ private slots:
 
     void arbol()
     {
-        Escritorio escritorio;
-        QVERIFY(escritorio.Valido());
-        QProcessEnvironment entorno = escritorio.Entorno();
+        QProcessEnvironment entorno = escritorio->Entorno();
         entorno.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), direccion);
         entorno.remove(QStringLiteral("NO_AT_BRIDGE"));
         // As with a screen reader running.
         entorno.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        Programa programa;
-        QVERIFY2(programa.Iniciar(entorno), qPrintable(programa.Salida()));
+        QVERIFY2(Arrancar(entorno), qPrintable(programa->Salida()));
 
         const QJsonObject app = Leer({QStringLiteral("arbol")});
         QVERIFY2(!app.isEmpty(), "the program's tree could not be read over AT-SPI");
@@ -161,7 +165,7 @@ private slots:
         }));
 
         // A name typed with the keyboard, TRANSCRIBIR pressed from the other process.
-        Escribir(programa.Ventana(), QStringLiteral("Juan Carlos"));
+        Escribir(ventana, QStringLiteral("Juan Carlos"));
         const QJsonObject pulsado = Leer({QStringLiteral("pulsar"), QStringLiteral("TRANSCRIBIR")});
         QCOMPARE(pulsado.value("anunciados").toArray().toVariantList(), QVariantList{"ヒュアン・カルロス"});
 
@@ -172,7 +176,7 @@ private slots:
         QCOMPARE(hoja->value("nombre").toString(), QStringLiteral("ヒュアン・カルロス"));
         QCOMPARE(hoja->value("texto").toString(), QStringLiteral("ヒュアン・カルロス"));
         QCOMPARE(hoja->value("descripcion").toString(), QStringLiteral("HUAN KARUROSU"));
-        programa.Parar();
+        Parar();
     }
 };
 

@@ -4,7 +4,7 @@
 // at the screen's resolution.
 #include "sheet/catalogo.h"
 #include "tests/common/imagenes.h"
-#include "tests/x11/escritorio.h"
+#include "tests/x11/banco_x11.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,12 +13,11 @@
 #include <QTest>
 
 using namespace modEscritorio;
+using Principal::Interior;
+using Principal::Nombre;
+using Principal::Publicidad;
 
 namespace {
-
-const QRect Interior = EnPixeles(240, 2280, 4620, 3285).adjusted(1, 1, -1, -1);
-const QRect Nombre = EnPixeles(240, 480, 4620, 300);
-const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);
 // clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
 const QString Titulo = QStringLiteral("Tirobel -  Transcribe tu nombre a japonés");
 constexpr int AltoLinea = 73;  // 1095 twips
@@ -90,49 +89,50 @@ Nitidez Medir(const QImage& hoja, const QImage& nitida)
 
 }  // namespace
 
-class PruebaEntorno : public QObject {
+class PruebaEntorno : public BancoX11 {
     Q_OBJECT
 
-    Escritorio escritorio;
-    Vista base;
-    QTemporaryDir temas;  // a desktop theme's settings: {temas} in a variable's value
+public:
+    PruebaEntorno() : BancoX11({}, Arranque::PorLaPrueba) { }
 
-    bool Mirar(const QStringList& argumentos, const QStringList& variables, int escala, Vista* v)
+private:
+    Vista base;
+    std::unique_ptr<QTemporaryDir> temas;  // a desktop theme's settings: {temas} in a variable's value
+
+    // The program started with these arguments and variables, seen before and after
+    // transcribing Juan Carlos, then stopped; empty, or what went wrong.
+    QString Mirar(const QStringList& argumentos, const QStringList& variables, int escala, Vista* v)
     {
-        QProcessEnvironment entorno = escritorio.Entorno();
+        QProcessEnvironment entorno = escritorio->Entorno();
         for (const QString& variable : variables)
             entorno.insert(variable.section(u'=', 0, 0),
-                           variable.section(u'=', 1).replace(QStringLiteral("{temas}"), temas.path()));
-        Programa programa;
-        if (!programa.Iniciar(entorno, argumentos)) {
-            qWarning("the program did not come up: %s", qPrintable(programa.Salida()));
-            return false;
-        }
-        const QString w = programa.Ventana();
-        ApartarPuntero();
-        v->titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), w});
-        v->geometria = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), w}).section(u'\n', 1);
-        const QRect nombre = Escalado(Nombre, escala);
-        const QRect publicidad = Escalado(Publicidad, escala);
-        v->inicio = CapturaQuieta(w, {nombre});
+                           variable.section(u'=', 1).replace(QStringLiteral("{temas}"), temas->path()));
+        if (!Arrancar(entorno, argumentos))
+            return QStringLiteral("the main window did not come up: ") + programa->Salida();
+        v->titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), ventana});
+        v->geometria =
+            Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), ventana}).section(u'\n', 1);
+        v->inicio = CapturaQuieta(ventana, {Escalado(Nombre, escala)});
         if (v->inicio.isNull())
-            return false;
-        Escribir(w, QStringLiteral("Juan Carlos"));
-        Tecla(w, QStringLiteral("Return"));
-        if (EsperarCambio(w, Escalado(Interior, escala), v->inicio).isNull())
-            return false;
-        v->hoja = CapturaQuieta(w, {nombre, publicidad});
-        return !v->hoja.isNull() && programa.Corriendo();
+            return QStringLiteral("the window never settled");
+        v->hoja = TranscribirYEsperar(QStringLiteral("Juan Carlos"), escala);
+        if (v->hoja.isNull() || !programa->Corriendo())
+            return QStringLiteral("the sheet was not drawn");
+        programa->Parar();
+        return QString();
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(escritorio.Valido());
+        BancoX11::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         // qt6ct with its dark colour scheme, the Windows style, a style sheet for the
         // scroll bars and a font of its own.
-        QVERIFY(QDir(temas.path()).mkpath(QStringLiteral("qt6ct")));
-        QFile conf(temas.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
+        temas = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(temas->path()).mkpath(QStringLiteral("qt6ct")));
+        QFile conf(temas->filePath(QStringLiteral("qt6ct/qt6ct.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly));
         conf.write("[Appearance]\n"
                    "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
@@ -143,7 +143,8 @@ private slots:
                    "[Interface]\n"
                    "stylesheets=/usr/share/qt6ct/qss/scrollbar-simple.qss\n");
         conf.close();
-        QVERIFY(Mirar({}, {}, 1, &base));
+        const QString fallo = Mirar({}, {}, 1, &base);
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         QCOMPARE(base.titulo, Titulo);
         QCOMPARE(base.inicio.size(), QSize(480, 422));
         // What every run is held against shows the sheet that was checked by eye.
@@ -186,7 +187,8 @@ private slots:
         QFETCH(QStringList, argumentos);
         QFETCH(QStringList, variables);
         Vista v;
-        QVERIFY(Mirar(argumentos, variables, 1, &v));
+        const QString fallo = Mirar(argumentos, variables, 1, &v);
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         QCOMPARE(v.titulo, Titulo);
         QCOMPARE(v.geometria, base.geometria);
         // The same window to the pixel, laid out left to right, before and after drawing.
@@ -200,7 +202,8 @@ private slots:
     void altaDensidad()
     {
         Vista doble;
-        QVERIFY(Mirar({}, {QStringLiteral("QT_SCALE_FACTOR=2")}, 2, &doble));
+        const QString fallo = Mirar({}, {QStringLiteral("QT_SCALE_FACTOR=2")}, 2, &doble);
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
         QCOMPARE(doble.titulo, Titulo);
         QCOMPARE(doble.hoja.size(), base.hoja.size() * 2);
         // Halved, the window is the one drawn at one pixel a pixel: nothing has moved and

@@ -2,12 +2,11 @@
 // they are on the screen: the main window and the pronunciation notes go where their
 // outer size puts them, across the middle and a quarter of the free height down, from
 // the first moment they settle, and the main window comes back there after a restore.
-#include "tests/x11/escritorio.h"
+#include "tests/x11/banco_x11.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <cmath>
@@ -50,33 +49,27 @@ QPoint Centrada(const QSize& exterior)
 
 }  // namespace
 
-class PruebaGestor : public QObject {
+class PruebaGestor : public BancoX11 {
     Q_OBJECT
 
-    Escritorio escritorio;
-    GestorVentanas* gestor = nullptr;
-    Programa* programa = nullptr;
+public:
+    PruebaGestor() : BancoX11({QStringLiteral("xwininfo:x11-utils"), QStringLiteral("xprop:x11-utils")}) { }
+
+private:
+    std::unique_ptr<GestorVentanas> gestor;
 
 private slots:
+    // The window manager, before any program starts.
     void initTestCase()
     {
-        QVERIFY(escritorio.Valido());
-        for (const char* herramienta : {"xdotool", "xwininfo", "xprop"})
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is missing (Debian packages xdotool, x11-utils)").arg(herramienta)));
-        gestor = new GestorVentanas;
+        BancoX11::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
+        gestor = std::make_unique<GestorVentanas>();
         QVERIFY2(gestor->Valido(), qPrintable(gestor->Error()));
     }
 
-    void cleanupTestCase() { delete gestor; }
-
-    void init()
-    {
-        programa = new Programa;
-        QVERIFY2(programa->Iniciar(escritorio.Entorno()), qPrintable(programa->Salida()));
-    }
-
-    void cleanup() { delete programa; }
+    void cleanupTestCase() { gestor.reset(); }
 
     void colocacion_data()
     {
@@ -89,17 +82,17 @@ private slots:
     void colocacion()
     {
         QFETCH(QString, como);
-        const QString principal = programa->Ventana();
-        QString ventana = principal;
+        const QString principal = ventana;
+        QString medida = principal;
         if (como == QLatin1String("pronunciacion")) {
             Escribir(principal, QStringLiteral("Juan"));
             Tecla(principal, QStringLiteral("Return"));
             QVERIFY(!Exterior(principal).isNull());  // drawn, the main window still
             Clic(principal, Pronunciacion);
-            ventana = EsperarVentana(QStringLiteral("^Consideraciones de la fon"));
-            QVERIFY2(!ventana.isEmpty(), "the pronunciation window did not come up");
+            medida = EsperarVentana(QStringLiteral("^Consideraciones de la fon"));
+            QVERIFY2(!medida.isEmpty(), "the pronunciation window did not come up");
         }
-        const QRect primera = Exterior(ventana);
+        const QRect primera = Exterior(medida);
         QVERIFY2(!primera.isNull(), "the window never settled in a frame");
         if (como == QLatin1String("restaurar")) {
             Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), principal});
@@ -109,7 +102,7 @@ private slots:
             QVERIFY(!Visible(principal));
             Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), principal});
         }
-        const QRect exterior = Exterior(ventana);
+        const QRect exterior = Exterior(medida);
         QVERIFY2(!exterior.isNull(), "the window never settled in a frame");
         QCOMPARE(exterior, primera);
         QCOMPARE(exterior.topLeft(), Centrada(exterior.size()));

@@ -4,7 +4,7 @@
 // and configuration folders as they were before the program ran.
 #include "tests/common/instantanea.h"
 #include "tests/common/nombres.h"
-#include "tests/x11/escritorio.h"
+#include "tests/x11/banco_x11.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +14,9 @@
 #include <QThread>
 
 using namespace modEscritorio;
+using Principal::Interior;
 
 namespace {
-
-const QRect Vista = EnPixeles(240, 2280, 4620, 3285);
-const QRect Interior = Vista.adjusted(1, 1, -1, -1);
-const QRect Nombre = EnPixeles(240, 480, 4620, 300);
-const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);
 
 // Waits for the clipboard to hold text of the given type other than `antes`.
 QString TextoNuevo(const QString& tipo, const QString& antes)
@@ -38,23 +34,19 @@ QString TextoNuevo(const QString& tipo, const QString& antes)
 
 }  // namespace
 
-class PruebaMenu : public QObject {
+class PruebaMenu : public BancoX11 {
     Q_OBJECT
 
-    Escritorio* escritorio = nullptr;
-    Programa* programa = nullptr;
+public:
+    PruebaMenu() : BancoX11({QStringLiteral("xclip")}, Arranque::PorLaPrueba) { }
+
+private:
     QMap<QString, QString> casaAntes;
-    QString ventana;
     QImage hoja;  // the window with the sheet drawn, before any menu
 
     bool Transcribir(const QString& nombre)
     {
-        const QImage antes = Captura(ventana);
-        Escribir(ventana, nombre);
-        Tecla(ventana, QStringLiteral("Return"));
-        if (EsperarCambio(ventana, Interior, antes).isNull())
-            return false;
-        hoja = CapturaQuieta(ventana, {Nombre, Publicidad});
+        hoja = TranscribirYEsperar(nombre);
         return !hoja.isNull();
     }
 
@@ -113,24 +105,22 @@ class PruebaMenu : public QObject {
     }
 
 private slots:
+    // The user's folders as they are before the program starts.
     void init()
     {
-        escritorio = new Escritorio;
-        programa = new Programa;
-        QVERIFY(escritorio->Valido());
+        BancoX11::init();
+        if (QTest::currentTestFailed())
+            return;
         casaAntes = Casa();
-        ApartarPuntero();
-        QVERIFY2(programa->Iniciar(escritorio->Entorno()), qPrintable(programa->Salida()));
-        ventana = programa->Ventana();
+        QVERIFY2(Arrancar(), qPrintable(programa->Salida()));
     }
 
     // The program keeps nothing: its run left the user's folders as they were.
     void cleanup()
     {
-        programa->Parar();
+        Parar();
         const QStringList cambios = Cambios(casaAntes, Casa());
-        delete programa;
-        delete escritorio;
+        BancoX11::cleanup();
         QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
     }
 

@@ -3,7 +3,7 @@
 // starts it, and seen from outside on the X server. The about window names the file
 // that runs (links followed), and every window has the class the desktop entry gives
 // docks, whatever name started the program.
-#include "tests/x11/escritorio.h"
+#include "tests/x11/banco_x11.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,34 +15,6 @@ using namespace modEscritorio;
 namespace {
 
 const QPoint AcercaDe = Centro(5280, 5520, 1695, 375);
-
-// The program started by a shell line, in its own process; stopped when this goes.
-class Arrancado {
-public:
-    bool Iniciar(const QProcessEnvironment& entorno, const QString& orden)
-    {
-        proceso.setProcessEnvironment(entorno);
-        proceso.setStandardOutputFile(QProcess::nullDevice());
-        proceso.setStandardErrorFile(QProcess::nullDevice());
-        // exec: the program takes the shell's place, with the name as typed in argv[0].
-        proceso.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec ") + orden});
-        return proceso.waitForStarted();
-    }
-    bool Corriendo() const { return proceso.state() != QProcess::NotRunning; }
-    ~Arrancado()
-    {
-        if (!Corriendo())
-            return;
-        proceso.terminate();
-        if (!proceso.waitForFinished(3000)) {
-            proceso.kill();
-            proceso.waitForFinished();
-        }
-    }
-
-private:
-    QProcess proceso;
-};
 
 QString ClaseDeVentana(const QString& ventana)
 {
@@ -63,11 +35,14 @@ QString Valor(const QString& entrada, const QString& clave)
 
 }  // namespace
 
-class PruebaNombres : public QObject {
+class PruebaNombres : public BancoX11 {
     Q_OBJECT
 
-    Escritorio escritorio;
-    QTemporaryDir prefijo;
+public:
+    PruebaNombres() : BancoX11({QStringLiteral("xprop:x11-utils")}, Arranque::PorLaPrueba) { }
+
+private:
+    std::unique_ptr<QTemporaryDir> prefijo;
     QString bin;
     QString exec;           // Exec of the installed desktop entry
     QString claseEsperada;  // its StartupWMClass
@@ -75,18 +50,21 @@ class PruebaNombres : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(escritorio.Valido());
-        QVERIFY(prefijo.isValid());
+        BancoX11::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
+        prefijo = std::make_unique<QTemporaryDir>();
+        QVERIFY(prefijo->isValid());
         bool ok = false;
         const QString salida = Ejecutar(
             QStringLiteral(TIROBEL_CMAKE),
-            {QStringLiteral("--install"), QStringLiteral(TIROBEL_BUILD), QStringLiteral("--prefix"), prefijo.path()},
+            {QStringLiteral("--install"), QStringLiteral(TIROBEL_BUILD), QStringLiteral("--prefix"), prefijo->path()},
             &ok, 60000);
         QVERIFY2(ok, qPrintable(salida));
-        bin = prefijo.filePath(QStringLiteral("bin"));
+        bin = prefijo->filePath(QStringLiteral("bin"));
         QVERIFY(QFileInfo(bin + QStringLiteral("/Tirobel")).isExecutable());
 
-        const QString entrada = prefijo.filePath(QStringLiteral("share/applications/org.example.tirobel.desktop"));
+        const QString entrada = prefijo->filePath(QStringLiteral("share/applications/org.example.tirobel.desktop"));
         exec = Valor(entrada, QStringLiteral("Exec"));
         claseEsperada = Valor(entrada, QStringLiteral("StartupWMClass"));
         QVERIFY(!exec.isEmpty());
@@ -135,13 +113,12 @@ private slots:
         if (!enlace.isEmpty())
             QVERIFY(QFile::link(bin + QStringLiteral("/tirobel"), otros.filePath(enlace)));
 
-        QProcessEnvironment entorno = escritorio.Entorno();
+        QProcessEnvironment entorno = escritorio->Entorno();
         entorno.insert(QStringLiteral("PATH"),
                        otros.path() + u':' + bin + u':' + entorno.value(QStringLiteral("PATH")));
-        Arrancado programa;
-        QVERIFY(programa.Iniciar(entorno, orden));
-        const QString ventana = EsperarVentana(QStringLiteral("^Tirobel -  Transcribe"), 15000);
-        QVERIFY2(!ventana.isEmpty(), "the main window did not come up");
+        // exec: the program takes the shell's place, with the name as typed in argv[0].
+        QVERIFY2(Arrancar(entorno, {QStringLiteral("-c"), QStringLiteral("exec ") + orden}, QStringLiteral("/bin/sh")),
+                 qPrintable(programa->Salida()));
 
         const QString clase = QStringLiteral("WM_CLASS(STRING) = \"%1\", \"%1\"").arg(claseEsperada);
         QCOMPARE(ClaseDeVentana(ventana), clase);
@@ -152,7 +129,8 @@ private slots:
         QCOMPARE(Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), acerca}),
                  QStringLiteral("Acerca de ") + nombre);
         QCOMPARE(ClaseDeVentana(acerca), clase);
-        QVERIFY(programa.Corriendo());
+        QVERIFY(programa->Corriendo());
+        Parar();  // before its copy or link goes
     }
 };
 

@@ -3,7 +3,7 @@
 // name box's shortcuts with the clipboard of other programs, Escape on the secondary
 // windows, and the addresses the desktop is asked to open by the mail links and the banner.
 #include "resources/ajustes.h"
-#include "tests/x11/escritorio.h"
+#include "tests/x11/banco_x11.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -15,14 +15,14 @@
 #include <QUrl>
 
 using namespace modEscritorio;
+using Principal::Interior;
+using Principal::Nombre;
+using Principal::Publicidad;
+using Principal::Vista;
 
 namespace {
 
 // Main window, in pixels.
-const QRect Vista = EnPixeles(240, 2280, 4620, 3285);       // the viewport
-const QRect Interior = Vista.adjusted(1, 1, -1, -1);        // within its border
-const QRect Nombre = EnPixeles(240, 480, 4620, 300);        // the caret blinks here
-const QRect Publicidad = EnPixeles(5520, 270, 1485, 1695);  // the banner changes frames
 const QPoint Copiar = Centro(5280, 3840, 1695, 765);
 const QPoint AcercaDe = Centro(5280, 5520, 1695, 375);
 const QPoint Pronunciacion = Centro(5280, 2400, 1695, 375);
@@ -100,53 +100,13 @@ QPoint Desplazamiento(const QImage& principio, const QImage& vista)
 
 }  // namespace
 
-class PruebaX11 : public QObject {
+class PruebaX11 : public BancoX11 {
     Q_OBJECT
 
-    Escritorio* escritorio = nullptr;
-    Programa* programa = nullptr;
-    QString ventana;
-
-    void Transcribir(const QString& nombre)
-    {
-        Escribir(ventana, nombre);
-        Tecla(ventana, QStringLiteral("Return"));
-    }
-
-    // Transcribes a name and waits for the sheet to be drawn; the window then.
-    QImage TranscribirYEsperar(const QString& nombre)
-    {
-        const QImage antes = Captura(ventana);
-        Transcribir(nombre);
-        if (EsperarCambio(ventana, Interior, antes).isNull())
-            return QImage();
-        return CapturaQuieta(ventana, {Nombre, Publicidad});
-    }
+public:
+    PruebaX11() : BancoX11({QStringLiteral("xclip")}) { }
 
 private slots:
-    void initTestCase()
-    {
-        for (const char* herramienta : {"xdotool", "xclip"})
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is missing: install the Debian package %1").arg(herramienta)));
-    }
-
-    void init()
-    {
-        escritorio = new Escritorio;
-        programa = new Programa;
-        QVERIFY(escritorio->Valido());
-        ApartarPuntero();
-        QVERIFY2(programa->Iniciar(escritorio->Entorno()), qPrintable(programa->Salida()));
-        ventana = programa->Ventana();
-    }
-
-    void cleanup()
-    {
-        delete programa;
-        delete escritorio;
-    }
-
     void hojaEnLaVentana()
     {
         // The viewport as it should look: blank, with the golden sheet at its top left.
