@@ -203,18 +203,21 @@ private slots:
     void init()
     {
         programa = new Programa;
-        QVERIFY2(programa->Iniciar(*compositor), qPrintable(programa->Salida()));
+        QVERIFY2(programa->Iniciar(*compositor), qPrintable(programa->Informe()));
         const QImage blanca = VistaDeLaHoja();
         compositor->Clic(EnPrincipal(Nombre));
         compositor->Escribir(QStringLiteral("Juan Carlos"));
         compositor->Teclas({QStringLiteral("Return")});
         compositor->ApartarPuntero();
         hoja = VistaQuieta(blanca);
-        QVERIFY2(!hoja.isNull(), "the sheet was not drawn");
+        QVERIFY2(!hoja.isNull(), qPrintable(QStringLiteral("the sheet was not drawn; ") + programa->Informe()));
     }
 
     void cleanup()
     {
+        // The check that failed may not have looked at the program, which ended meanwhile.
+        if (QTest::currentTestFailed() && programa->Acabado())
+            qWarning("%s", qPrintable(programa->Informe()));
         delete programa;
         programa = nullptr;
     }
@@ -234,13 +237,14 @@ private slots:
         QVERIFY(PixelesDistintos(imagen, oro, 48) <= qint64(oro.width()) * oro.height() / 200);
         QCOMPARE(PixelesDistintos(hoja.copy(imagen.rect()), imagen, 0), qint64(0));
 
-        QVERIFY2(CopiarComoTexto(), "the sheet's menu did not come up");
+        QVERIFY2(CopiarComoTexto(),
+                 qPrintable(QStringLiteral("the sheet's menu did not come up; ") + programa->Informe()));
         // The text in place of the picture, as UTF-8 and as plain text.
         const QString texto = QString::fromUtf8(PortapapelesNuevo(QStringLiteral("text/plain;charset=utf-8")));
         QCOMPARE(texto, QStringLiteral("ヒュアン・カルロス"));
         QCOMPARE(QString::fromUtf8(compositor->Portapapeles(QStringLiteral("text/plain"))), texto);
         QVERIFY(compositor->Portapapeles(QStringLiteral("image/png")).isEmpty());
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(programa->Informe()));
         QVERIFY2(programa->Salida().isEmpty(), qPrintable(programa->Salida()));
     }
 
@@ -269,7 +273,8 @@ private slots:
             // Text the name box takes but the name alphabet refuses: the katakana copied,
             // pasted over the name (Shift+Insert: the program refuses every control
             // character typed, Ctrl+V's too).
-            QVERIFY2(CopiarComoTexto(), "the sheet's menu did not come up");
+            QVERIFY2(CopiarComoTexto(),
+                     qPrintable(QStringLiteral("the sheet's menu did not come up; ") + programa->Informe()));
             QVERIFY(!PortapapelesNuevo(QStringLiteral("text/plain")).isEmpty());
             compositor->Clic(EnPrincipal(Nombre));
             compositor->Teclas({QStringLiteral("End"), QStringLiteral("shift+Home"), QStringLiteral("shift+Insert"),
@@ -282,8 +287,8 @@ private slots:
             for (const Vista& w : compositor->Escena())
                 vistas << w.rol + u' ' + w.titulo;
             modEscritorio::Guardar(compositor->Captura(), QStringLiteral("wayland-escena"));
-            QFAIL(
-                qPrintable(QStringLiteral("the window did not come up; shown: ") + vistas.join(QStringLiteral(", "))));
+            QFAIL(qPrintable(QStringLiteral("the window did not come up; shown: %1; %2")
+                                 .arg(vistas.join(QStringLiteral(", ")), programa->Informe())));
         }
         QCOMPARE(v.pid, programa->Pid());
         QCOMPARE(v.appId, QStringLiteral(TIROBEL_ID));
@@ -313,7 +318,7 @@ private slots:
             compositor->ApartarPuntero();
             QVERIFY(compositor->EsperarPeticiones(QStringLiteral("set_maximized"), pedidas + 1));
             const bool devuelta = compositor->EsperarPeticiones(QStringLiteral("unset_maximized"), devueltas + 1);
-            QVERIFY2(programa->Corriendo(), qPrintable(QStringLiteral("ended: ") + programa->Salida()));
+            QVERIFY2(programa->Corriendo(), qPrintable(programa->Informe()));
             QVERIFY(devuelta);
             QVERIFY2(DeVuelta(v), qPrintable(QStringLiteral("maximise, time %1").arg(vez)));
             QVERIFY(HojaComoAntes(tapa));
@@ -325,7 +330,7 @@ private slots:
             compositor->Clic(centro("minimizar"));
             compositor->ApartarPuntero();
             QVERIFY2(compositor->Esperar(titulo, 5000, false).rol.isEmpty(), "still shown after minimise");
-            QVERIFY(programa->Corriendo());
+            QVERIFY2(programa->Corriendo(), qPrintable(programa->Informe()));
             if (principal)
                 compositor->Conmutar();
             else
@@ -340,10 +345,11 @@ private slots:
         compositor->Clic(centro("cerrar"));
         compositor->ApartarPuntero();
         if (principal) {
-            QCOMPARE(programa->EsperarFin(), 0);
+            const int codigo = programa->EsperarFin();
+            QVERIFY2(codigo == 0, qPrintable(programa->Informe()));
         } else {
             QVERIFY2(compositor->Esperar(titulo, 5000, false).rol.isEmpty(), "still shown after close");
-            QVERIFY(programa->Corriendo());
+            QVERIFY2(programa->Corriendo(), qPrintable(programa->Informe()));
             if (caja) {
                 // The refused name clears the sheet once its message has been closed.
                 const QImage vista = VistaQuieta(hoja);

@@ -86,7 +86,8 @@ private:
 // The program under test, native on the compositor; stopped when this object goes.
 class Programa : public modEscritorio::Proceso {
 public:
-    // Starts the program and waits for its main window; false if it did not come up.
+    // Starts the program and waits for its main window; false if it did not come up
+    // (Informe() tells why).
     bool Iniciar(const Compositor& compositor);
 };
 

@@ -33,9 +33,10 @@ void BancoX11::init()
     escritorio = std::make_unique<Escritorio>();
     programa = std::make_unique<Programa>();
     ventana.clear();
+    informado = false;
     QVERIFY(escritorio->Valido());
     if (arranque == Arranque::EnCadaPrueba)
-        QVERIFY2(Arrancar(), qPrintable(programa->Salida()));
+        QVERIFY2(Arrancar(), qPrintable(Informe("the main window did not come up")));
 }
 
 void BancoX11::cleanup()
@@ -57,6 +58,9 @@ bool BancoX11::Arrancar(const QProcessEnvironment& entorno, const QStringList& a
 
 void BancoX11::Parar()
 {
+    // The check that failed may not have looked at the program, which ended meanwhile.
+    if (programa && QTest::currentTestFailed() && programa->Acabado() && !informado)
+        qWarning("%s", qPrintable(programa->Informe()));
     if (programa)
         programa->Parar();
 }
@@ -74,6 +78,13 @@ QImage BancoX11::TranscribirYEsperar(const QString& nombre, int escala)
     if (EsperarCambio(ventana, Escalado(Principal::Interior, escala), antes).isNull())
         return QImage();
     return CapturaQuieta(ventana, {Escalado(Principal::Nombre, escala), Escalado(Principal::Publicidad, escala)});
+}
+
+QString BancoX11::Informe(const char* que) const
+{
+    const QString estado = programa ? programa->Informe() : QStringLiteral("no program was started");
+    informado = informado || (programa && programa->Acabado());
+    return que ? QString::fromUtf8(que) + QStringLiteral("; ") + estado : estado;
 }
 
 }  // namespace modEscritorio

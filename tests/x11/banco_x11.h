@@ -1,7 +1,9 @@
 #pragma once
 // What the X server tests of the program share: the tools they drive it with checked
 // once, a scratch desktop of its own for each test function, the program started there
-// and stopped after it, and the name typed and its sheet awaited.
+// and stopped after it, and the name typed and its sheet awaited. A failure message
+// says, with Informe(), how the program is doing: a program that has ended tells its
+// exit code or the signal that killed it, and what it wrote on standard error.
 #include "tests/x11/escritorio.h"
 
 #include <QObject>
@@ -34,7 +36,8 @@ protected:
     bool Arrancar(const QStringList& argumentos = {});
     bool Arrancar(const QProcessEnvironment& entorno, const QStringList& argumentos = {},
                   const QString& ejecutable = RutaPrograma());
-    // Stops the program.
+    // Stops the program; if it ended by itself and the test has failed with no message
+    // saying so, says how first.
     void Parar();
 
     // Types a name into the name box and presses Enter.
@@ -42,6 +45,10 @@ protected:
     // Transcribes a name and waits for its sheet to be drawn and settle, on a window at
     // `escala` pixels a pixel: the window then, null if it never was.
     QImage TranscribirYEsperar(const QString& nombre, int escala = 1);
+
+    // For a failure message: `que`, then how the program is doing and what it wrote on
+    // standard error.
+    QString Informe(const char* que = nullptr) const;
 
     std::unique_ptr<Escritorio> escritorio;  // one for the test case, a fresh one for each function
     std::unique_ptr<Programa> programa;
@@ -55,6 +62,7 @@ protected slots:
 private:
     QStringList herramientas;
     Arranque arranque;
+    mutable bool informado = false;  // a failure message has said how the program ended
 };
 
 }  // namespace modEscritorio

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
+#include <cstring>
 
 namespace modEscritorio {
 
@@ -488,6 +489,7 @@ Proceso::~Proceso() { Parar(); }
 bool Proceso::Arrancar(const QString& ejecutable, const QStringList& argumentos, const QProcessEnvironment& entorno)
 {
     Parar();
+    parado = false;
     pid = 0;
     proceso.setProcessEnvironment(entorno);
     proceso.setStandardOutputFile(QProcess::nullDevice());
@@ -507,6 +509,8 @@ bool Proceso::Corriendo()
     return proceso.state() != QProcess::NotRunning;
 }
 
+bool Proceso::Acabado() { return pid != 0 && !parado && !Corriendo(); }
+
 int Proceso::EsperarFin(int ms)
 {
     if (Corriendo() && !proceso.waitForFinished(ms))
@@ -520,10 +524,43 @@ QString Proceso::Salida() const
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QString Proceso::Informe()
+{
+    QString estado;
+    if (pid == 0) {
+        estado = QStringLiteral("the program could not be started: ") + proceso.errorString();
+    } else if (Corriendo()) {
+        estado = QStringLiteral("the program is still running");
+    } else if (parado) {
+        estado = QStringLiteral("the program was stopped by the test");
+    } else if (proceso.exitStatus() == QProcess::NormalExit) {
+        estado = QStringLiteral("the program exited with code %1").arg(proceso.exitCode());
+    } else {
+        // On Unix QProcess keeps the number of the signal that ended the process as its
+        // exit code.
+        const int senal = proceso.exitCode();
+        const char* nombre = sigabbrev_np(senal);
+        estado = QStringLiteral("the program was killed by signal %1").arg(senal);
+        if (nombre)
+            estado +=
+                QStringLiteral(" (SIG%1, %2)").arg(QLatin1String(nombre), QString::fromLocal8Bit(strsignal(senal)));
+    }
+    // The end of a long error output is where it says what went wrong.
+    constexpr qsizetype Maximo = 6000;
+    QString errores = Salida().trimmed();
+    if (errores.isEmpty())
+        return estado + QStringLiteral("; it wrote nothing on standard error");
+    if (errores.size() > Maximo)
+        errores = QStringLiteral("...") + errores.right(Maximo);
+    return estado + QStringLiteral("; its standard error:\n") + errores;
+}
+
 void Proceso::Parar()
 {
+    // One that has ended by itself keeps its own exit status.
     if (!Corriendo())
         return;
+    parado = true;
     proceso.terminate();
     if (!proceso.waitForFinished(3000)) {
         proceso.kill();

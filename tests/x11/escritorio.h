@@ -137,7 +137,7 @@ private:
 
 // A program under test in its own process, with its standard error kept in a file (a
 // pipe nobody reads while the test waits could fill up and stop it); stopped when this
-// object goes.
+// object goes. Informe() tells a failure message how it is doing.
 class Proceso {
 public:
     Proceso() = default;
@@ -150,24 +150,31 @@ public:
     bool Arrancar(const QString& ejecutable, const QStringList& argumentos, const QProcessEnvironment& entorno);
     // Whether it is running now: its end is noticed here, with no event loop running.
     bool Corriendo();
+    // Whether it ended by itself: it was started, it is not running and it was not
+    // stopped by Parar().
+    bool Acabado();
     qint64 Pid() const { return pid; }
     // Waits up to `ms` for it to end by itself; its exit code, or -1 if it did not end
     // or a signal ended it.
     int EsperarFin(int ms = 5000);
     QString Salida() const;  // what it wrote on standard error so far
+    // For a failure message: whether it is still running, or how it ended (its exit code,
+    // or the signal that killed it), and what it wrote on standard error.
+    QString Informe();
     void Parar();
 
 private:
     QTemporaryDir salida;
     QProcess proceso;
     qint64 pid = 0;
+    bool parado = false;
 };
 
 // The program under test on the X server; stopped when this object goes.
 class Programa : public Proceso {
 public:
     // Starts the program (or `ejecutable`, e.g. a shell that runs it) and waits for its
-    // main window; false if it did not come up.
+    // main window; false if it did not come up (Informe() tells why).
     bool Iniciar(const QProcessEnvironment& entorno, const QStringList& argumentos = {},
                  const QString& ejecutable = RutaPrograma());
     QString Ventana() const { return ventana; }

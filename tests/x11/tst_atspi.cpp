@@ -136,7 +136,7 @@ private slots:
         entorno.remove(QStringLiteral("NO_AT_BRIDGE"));
         // As with a screen reader running.
         entorno.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        QVERIFY2(Arrancar(entorno), qPrintable(programa->Salida()));
+        QVERIFY2(Arrancar(entorno), qPrintable(Informe("the main window did not come up")));
 
         const QJsonObject app = Leer({QStringLiteral("arbol")});
         QVERIFY2(!app.isEmpty(), "the program's tree could not be read over AT-SPI");

@@ -108,16 +108,16 @@ private:
             entorno.insert(variable.section(u'=', 0, 0),
                            variable.section(u'=', 1).replace(QStringLiteral("{temas}"), temas->path()));
         if (!Arrancar(entorno, argumentos))
-            return QStringLiteral("the main window did not come up: ") + programa->Salida();
+            return Informe("the main window did not come up");
         v->titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), ventana});
         v->geometria =
             Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), ventana}).section(u'\n', 1);
         v->inicio = CapturaQuieta(ventana, {Escalado(Nombre, escala)});
         if (v->inicio.isNull())
-            return QStringLiteral("the window never settled");
+            return Informe("the window never settled");
         v->hoja = TranscribirYEsperar(QStringLiteral("Juan Carlos"), escala);
         if (v->hoja.isNull() || !programa->Corriendo())
-            return QStringLiteral("the sheet was not drawn");
+            return Informe("the sheet was not drawn");
         programa->Parar();
         return QString();
     }

@@ -90,7 +90,7 @@ private slots:
             QVERIFY(!Exterior(principal).isNull());  // drawn, the main window still
             Clic(principal, Pronunciacion);
             medida = EsperarVentana(QStringLiteral("^Consideraciones de la fon"));
-            QVERIFY2(!medida.isEmpty(), "the pronunciation window did not come up");
+            QVERIFY2(!medida.isEmpty(), qPrintable(Informe("the pronunciation window did not come up")));
         }
         const QRect primera = Exterior(medida);
         QVERIFY2(!primera.isNull(), "the window never settled in a frame");
@@ -106,7 +106,7 @@ private slots:
         QVERIFY2(!exterior.isNull(), "the window never settled in a frame");
         QCOMPARE(exterior, primera);
         QCOMPARE(exterior.topLeft(), Centrada(exterior.size()));
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 };
 

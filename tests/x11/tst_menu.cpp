@@ -112,7 +112,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         casaAntes = Casa();
-        QVERIFY2(Arrancar(), qPrintable(programa->Salida()));
+        QVERIFY2(Arrancar(), qPrintable(Informe("the main window did not come up")));
     }
 
     // The program keeps nothing: its run left the user's folders as they were.
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(QString, katakana);
         QFETCH(QString, romaji);
-        QVERIFY(Transcribir(nombre));
+        QVERIFY2(Transcribir(nombre), qPrintable(Informe("the sheet was not drawn")));
         const QPoint sobreLaHoja = Interior.topLeft() + QPoint(20, 20);
         QString antes;
         const QStringList esperados = {katakana, romaji};
@@ -142,7 +142,7 @@ private slots:
                       QString::number(sobreLaHoja.x()), QString::number(sobreLaHoja.y()), QStringLiteral("mousedown"),
                       QStringLiteral("3"), QStringLiteral("sleep"), QStringLiteral("0.08"), QStringLiteral("mouseup"),
                       QStringLiteral("3")});
-            QVERIFY2(EsperarMenu(), "no menu came up");
+            QVERIFY2(EsperarMenu(), qPrintable(Informe("no menu came up")));
             Teclas(i == 0 ? QStringList{"Down", "Return"} : QStringList{"Down", "Down", "Return"});
             ApartarPuntero();
             QVERIFY(SinMenu());
@@ -156,7 +156,7 @@ private slots:
                      qPrintable(tipos));
             antes = leido;
         }
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 
     void conElTeclado_data()
@@ -171,11 +171,11 @@ private slots:
     void conElTeclado()
     {
         QFETCH(QString, tecla);
-        QVERIFY(Transcribir(QStringLiteral("Juan Carlos")));
+        QVERIFY2(Transcribir(QStringLiteral("Juan Carlos")), qPrintable(Informe("the sheet was not drawn")));
         Tecla(ventana, QStringLiteral("Tab"));
         QThread::msleep(150);
         Teclas({tecla});
-        QVERIFY2(EsperarMenu(), "no menu came up");
+        QVERIFY2(EsperarMenu(), qPrintable(Informe("no menu came up")));
         Teclas({QStringLiteral("Escape")});
         QVERIFY2(SinMenu(), "a menu is still up after Escape");
 
@@ -189,7 +189,7 @@ private slots:
     // was once closed, while the program still runs.
     void guardarImagen()
     {
-        QVERIFY(Transcribir(QStringLiteral("Juan Carlos")));
+        QVERIFY2(Transcribir(QStringLiteral("Juan Carlos")), qPrintable(Informe("the sheet was not drawn")));
         QTemporaryDir fuera;
         QVERIFY(fuera.isValid());
         const QString archivo = fuera.filePath(QStringLiteral("hoja.png"));
@@ -197,7 +197,7 @@ private slots:
         QThread::msleep(150);
         Teclas({QStringLiteral("shift+F10"), QStringLiteral("Up"), QStringLiteral("Return")});
         const QString dialogo = EsperarVentana(QStringLiteral("^Guardar imagen$"));
-        QVERIFY2(!dialogo.isEmpty(), "the save dialog did not come up");
+        QVERIFY2(!dialogo.isEmpty(), qPrintable(Informe("the save dialog did not come up")));
         Tecla(dialogo, QStringLiteral("ctrl+a"));
         Escribir(dialogo, archivo);
         Tecla(dialogo, QStringLiteral("Return"));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY2(!guardada.isNull(), "no picture was saved");
         QCOMPARE(guardada.size(), QSize(176, 146));  // Juan Carlos: 2640 x 2190 twips
         QCOMPARE(PixelesDistintosEn(hoja, Interior.topLeft(), guardada, 0), 0);
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
         const QStringList cambios = Cambios(casaAntes, Casa());
         QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
     }

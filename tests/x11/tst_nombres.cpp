@@ -118,18 +118,18 @@ private slots:
                        otros.path() + u':' + bin + u':' + entorno.value(QStringLiteral("PATH")));
         // exec: the program takes the shell's place, with the name as typed in argv[0].
         QVERIFY2(Arrancar(entorno, {QStringLiteral("-c"), QStringLiteral("exec ") + orden}, QStringLiteral("/bin/sh")),
-                 qPrintable(programa->Salida()));
+                 qPrintable(Informe("the main window did not come up")));
 
         const QString clase = QStringLiteral("WM_CLASS(STRING) = \"%1\", \"%1\"").arg(claseEsperada);
         QCOMPARE(ClaseDeVentana(ventana), clase);
 
         Clic(ventana, AcercaDe);
         const QString acerca = EsperarVentana(QStringLiteral("^Acerca de "));
-        QVERIFY2(!acerca.isEmpty(), "the about window did not come up");
+        QVERIFY2(!acerca.isEmpty(), qPrintable(Informe("the about window did not come up")));
         QCOMPARE(Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), acerca}),
                  QStringLiteral("Acerca de ") + nombre);
         QCOMPARE(ClaseDeVentana(acerca), clase);
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
         Parar();  // before its copy or link goes
     }
 };

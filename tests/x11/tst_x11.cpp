@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(bool, mayor);
         const QImage principio = TranscribirYEsperar(nombre);
-        QVERIFY(!principio.isNull());
+        QVERIFY2(!principio.isNull(), qPrintable(Informe("the sheet was not drawn")));
 
         Clic(ventana, Copiar);
         ApartarPuntero();
@@ -198,7 +198,7 @@ private slots:
     {
         // Nine narrow glyphs across, four lines down: both bars, Max 4 each.
         const QImage principio = TranscribirYEsperar(QStringLiteral("Takemuratakemurata Ana Eva Isa"));
-        QVERIFY(!principio.isNull());
+        QVERIFY2(!principio.isNull(), qPrintable(Informe("the sheet was not drawn")));
         QCOMPARE(Desplazamiento(principio, principio), QPoint(0, 0));
         ApartarPuntero();
         const auto vista = [this](const QImage& antes) {
@@ -261,7 +261,7 @@ private slots:
         ahora = vista(ahora);
         QVERIFY(!ahora.isNull());
         QCOMPARE(Desplazamiento(principio, ahora), QPoint(2, 4));
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 
     // The clipboard as another program reads it, once it holds `esperado` (what it holds
@@ -334,7 +334,7 @@ private slots:
         }
         Tecla(ventana, QStringLiteral("Return"));
         const QString aviso = EsperarVentana(QStringLiteral("^Error al transcribir"));
-        QVERIFY2(!aviso.isEmpty(), "command 1 took the pasted text");
+        QVERIFY2(!aviso.isEmpty(), qPrintable(Informe("command 1 took the pasted text")));
         Tecla(aviso, QStringLiteral("Return"));
         const QDeadlineTimer plazo(5000);
         while (Visible(aviso) && !plazo.hasExpired())
@@ -344,7 +344,7 @@ private slots:
         Tecla(ventana, QStringLiteral("End"));
         Escribir(ventana, QStringLiteral("x"));
         QCOMPARE(TextoDeLaCaja(ajeno + u'x'), ajeno + u'x');
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 
     void escape_data()
@@ -362,23 +362,23 @@ private slots:
     {
         QFETCH(QString, titulo);
         QFETCH(QPoint, boton);
-        QVERIFY(!TranscribirYEsperar(QStringLiteral("Juan")).isNull());
+        QVERIFY2(!TranscribirYEsperar(QStringLiteral("Juan")).isNull(), qPrintable(Informe("the sheet was not drawn")));
         for (int vez = 0; vez < 2; ++vez) {
             Clic(ventana, boton);
             const QString abierta = EsperarVentana(titulo);
-            QVERIFY2(!abierta.isEmpty(), "the window did not come up");
+            QVERIFY2(!abierta.isEmpty(), qPrintable(Informe("the window did not come up")));
             Tecla(abierta, QStringLiteral("Escape"));
             const QDeadlineTimer plazo(5000);
             while (Visible(abierta) && !plazo.hasExpired())
                 QThread::msleep(50);
             QVERIFY2(!Visible(abierta), "Escape left the window open");
-            QVERIFY(programa->Corriendo());
+            QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
         }
         // The main window has no VOLVER: there Escape is a key the name box refuses.
         Tecla(ventana, QStringLiteral("Escape"));
         QThread::msleep(200);
         QVERIFY(Visible(ventana));
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 
     // A quick second click where a closing window was: VOLVER closes the pronunciation
@@ -386,10 +386,10 @@ private slots:
     // main window's ACERCA DE beneath and Qt makes a double click, opens the about window.
     void dobleClicTrasVolver()
     {
-        QVERIFY(!TranscribirYEsperar(QStringLiteral("Juan")).isNull());
+        QVERIFY2(!TranscribirYEsperar(QStringLiteral("Juan")).isNull(), qPrintable(Informe("the sheet was not drawn")));
         Clic(ventana, Pronunciacion);
         const QString notas = EsperarVentana(QStringLiteral("^Consideraciones de la fon"));
-        QVERIFY2(!notas.isEmpty(), "the pronunciation window did not come up");
+        QVERIFY2(!notas.isEmpty(), qPrintable(Informe("the pronunciation window did not come up")));
         // VOLVER's middle: its shape lies 2160 - 1665 twips above the bottom of the client
         // area, whatever the height the rules give the window.
         const QRect antes = Geometria(notas);
@@ -403,9 +403,10 @@ private slots:
         QVERIFY(EsperarVentana(QStringLiteral("^Acerca de "), 0).isEmpty());
 
         DobleClicEnPantalla(destino);
-        QVERIFY2(!EsperarVentana(QStringLiteral("^Acerca de "), 5000).isEmpty(), "the second press was lost");
+        QVERIFY2(!EsperarVentana(QStringLiteral("^Acerca de "), 5000).isEmpty(),
+                 qPrintable(Informe("the second press was lost")));
         QVERIFY(EsperarVentana(QStringLiteral("^Consideraciones de la fon"), 0).isEmpty());
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 
     void enlaces_data()
@@ -438,13 +439,13 @@ private slots:
                  "xdg-open is missing: install the Debian package xdg-utils");
 
         // The banner shows after the first accepted name.
-        QVERIFY(!TranscribirYEsperar(QStringLiteral("Juan")).isNull());
+        QVERIFY2(!TranscribirYEsperar(QStringLiteral("Juan")).isNull(), qPrintable(Informe("the sheet was not drawn")));
         QString donde = ventana;
         QPoint punto = Imagen;
         if (enlace != QLatin1String("imgPublicidad")) {
             Clic(ventana, AcercaDe);
             donde = EsperarVentana(QStringLiteral("^Acerca de "));
-            QVERIFY2(!donde.isEmpty(), "the about window did not come up");
+            QVERIFY2(!donde.isEmpty(), qPrintable(Informe("the about window did not come up")));
             punto = enlace == QLatin1String("lblCorreo") ? Correo : Recomendar;
         }
 
@@ -464,7 +465,7 @@ private slots:
             QCOMPARE(QUrl(direccion, QUrl::StrictMode), QUrl(campos.first(), QUrl::StrictMode));
         else
             QCOMPARE(Campos(direccion), campos);
-        QVERIFY(programa->Corriendo());
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
         QCOMPARE(
             EsperarVentana(donde == ventana ? QStringLiteral("^Tirobel -  Transcribe") : QStringLiteral("^Acerca de ")),
             donde);
