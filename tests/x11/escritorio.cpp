@@ -46,6 +46,12 @@ bool Cerca(QRgb a, QRgb b, int umbral)
 
 int BajoXvfb(int argc, char** argv)
 {
+    // Qt Test lists the functions or the rows and exits before any of them runs.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-functions") == 0 || qstrcmp(argv[i], "-datatags") == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return -1;
+        }
     const QByteArray marca = qgetenv(VariableMarca);
     if (!marca.isEmpty()) {
         // Tells the launcher below that the server came up and the tests ran.

@@ -20,7 +20,9 @@ QString RutaPrograma();
 
 // Outside an X server of our own: runs this same program again under xvfb-run and gives
 // its exit code (CodigoOmitida when no server could start). Inside: prepares this
-// process to watch the display at its own pixels and returns -1.
+// process to watch the display at its own pixels and returns -1. Asked only for its
+// list of test functions or data tags (-functions, -datatags), it needs no X server:
+// it prepares this process for the offscreen platform and returns -1.
 int BajoXvfb(int argc, char** argv);
 
 // main() of a test program of this group.

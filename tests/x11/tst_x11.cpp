@@ -264,6 +264,7 @@ private slots:
         QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
     }
 
+private:
     // The clipboard as another program reads it, once it holds `esperado` (what it holds
     // after `ms` otherwise).
     static QString EsperarPortapapeles(const QString& esperado, int ms = 5000)
@@ -290,6 +291,7 @@ private slots:
         Tecla(ventana, QStringLiteral("BackSpace"));
     }
 
+private slots:
     // The name box's shortcuts with the clipboard of other programs: Ctrl+V pastes what
     // another program holds, as a middle click pastes its selection, and Ctrl+A, Ctrl+C,
     // Ctrl+X hand the box's text to them.
