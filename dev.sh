@@ -21,6 +21,7 @@ PAQUETES=(
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format clang-tidy clazy
   fonts-liberation fonts-dejavu-core fontconfig
   fonts-noto-cjk  # the glyph generator's font: a test draws the stored glyphs again from it
+  fonts-kanjistrokeorders  # the practice sheets' font is cut from it; tests draw its kana alone
   poppler-utils
   strace  # watches which files the program opens at start
   libcups2-dev cups cups-client
