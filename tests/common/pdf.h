@@ -29,6 +29,14 @@ inline bool HayPoppler()
            && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
+// The number of pages pdfinfo counts in a document; -1 when it cannot read it.
+inline int PaginasPdf(const QString& pdf)
+{
+    static const QRegularExpression paginas(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = paginas.match(Ejecutar(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 struct ImagenPdf {
     QString tipo;          // "image", or "smask" for the transparency of the one before
     QString codificacion;  // "image" (stored whole, maybe deflated), "jpeg", "jpx", ...
