@@ -267,6 +267,37 @@ void ImprimirImagen(qint16 left, qint16 top)
         Aviso(ventana, strTituloErrorImpresion, strTextoErrorImpresora);
 }
 
+void ImprimirDocumento(QWidget* ventana, const QString& titulo,
+                       const std::function<std::optional<Cola>(const std::string& predeterminada)>& elegir,
+                       const std::function<std::optional<QByteArray>()>& documento,
+                       const std::function<void()>& sinImpresora)
+{
+    const QPointer<QWidget> padre(ventana);
+    const auto impresoras = SinBloquear<modPlataforma::Impresoras>(padre, &modPlataforma::ConsultarImpresoras);
+    if (!impresoras)
+        return;
+    if (impresoras->respuesta == Respuesta::SinServidor
+        || (impresoras->respuesta == Respuesta::Hecho && impresoras->colas.empty())) {
+        sinImpresora();
+        return;
+    }
+    if (impresoras->respuesta != Respuesta::Hecho) {
+        AvisarFallo(padre, impresoras->respuesta);
+        return;
+    }
+    const std::optional<Cola> cola = elegir(impresoras->predeterminada);
+    const std::optional<QByteArray> pdf = cola && padre && padre->isVisible() ? documento() : std::nullopt;
+    if (!pdf)
+        return;
+    const std::string trabajo = titulo.toStdString();
+    const auto entrega =
+        SinBloquear<modPlataforma::Entrega>(padre, [cola, pdf, trabajo](const modPlataforma::Plazo& p) {
+            return modPlataforma::EntregarTrabajo(cola->nombre, *pdf, trabajo, cola->copias, p);
+        });
+    if (entrega && entrega->respuesta != Respuesta::Hecho)
+        AvisarFallo(padre, entrega->respuesta);
+}
+
 void EstablecerImpresora(ProveedorImpresora nuevo) { proveedor = std::move(nuevo); }
 
 }  // namespace modVarios

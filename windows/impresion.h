@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace modVarios {
 
@@ -14,6 +16,21 @@ namespace modVarios {
 // view there is nothing to print, and it only beeps. The print system is asked on
 // another thread with a time limit, while the window keeps answering.
 void ImprimirImagen(qint16 left, qint16 top);
+
+// The same hand-over for a document another window makes (the practice sheets): the
+// print system asked on another thread with a time limit; with no printer (or no print
+// system) `sinImpresora` runs, to offer saving the document instead; else `elegir`
+// shows the system's print dialog with the default queue, `documento` makes the PDF
+// (nothing when the user stopped it), and it goes to the chosen queue as one job called
+// `titulo`, a refusal or silence reported on `ventana` as for the sheet.
+struct Cola {
+    std::string nombre;
+    int copias = 1;
+};
+void ImprimirDocumento(QWidget* ventana, const QString& titulo,
+                       const std::function<std::optional<Cola>(const std::string& predeterminada)>& elegir,
+                       const std::function<std::optional<QByteArray>()>& documento,
+                       const std::function<void()>& sinImpresora);
 
 // Where the page goes. The program asks the print system; tests hand in a printer of
 // their own (a PDF file), a failing one, or none at all. An empty function restores the

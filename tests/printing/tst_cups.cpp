@@ -10,6 +10,7 @@
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
 #include "transcription/alfabeto.h"
+#include "windows/frmPractica.h"
 #include "windows/impresion.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLocalSocket>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -286,6 +288,52 @@ private slots:
         const double enSuSitio = Diferencia(pagina, ppp, lienzo, 90, 140);
         QVERIFY2(enSuSitio < 5 && 3 * enSuSitio < Diferencia(pagina, ppp, lienzo, 90, 140, 1, 1),
                  qPrintable(QString::number(enSuSitio)));
+    }
+
+    void practica_data()
+    {
+        QTest::addColumn<QString>("elegida");  // in the print dialog; empty: cancelled
+        QTest::addColumn<QString>("aviso");    // the message shown; empty: none
+        QTest::newRow("acepta") << "acepta"
+                                << "";
+        QTest::newRow("no acepta trabajos") << "rechaza" << strTextoErrorImpresora;
+        QTest::newRow("diálogo cancelado") << ""
+                                           << "";
+    }
+
+    // The practice sheets' 'Imprimir…': the system's print dialog, in Spanish, even with
+    // a default queue, then the whole document to the queue chosen there.
+    void practica()
+    {
+        QFETCH(QString, elegida);
+        QFETCH(QString, aviso);
+        if (!porQueNo.isEmpty())
+            QSKIP(qPrintable(porQueNo));
+        qputenv("LPDEST", "parada");  // the default, offered first in the dialog
+        QFile::remove(Salida(cups));
+        const int antes = cups.Trabajos(QStringLiteral("acepta"));
+        const QString nombre = QStringLiteral("Juan Carlos");
+        frmPractica v({{nombre, modPractica::Transcribir(nombre).silabas}}, f);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        Contestador contestador(QMessageBox::Ok, CerrarAvisos);
+        Elector elector(elegida);
+        QTest::mouseClick(v.cmdImprimir, Qt::LeftButton);
+        QCOMPARE(elector.vistos, 1);
+        QCOMPARE(elector.titulo, QStringLiteral("Imprimir"));
+        QVERIFY2(elector.botones.contains(QStringLiteral("Cancelar")), qPrintable(elector.botones.join(',')));
+        QCOMPARE(contestador.cajas.size(), int(!aviso.isEmpty()));
+        if (!aviso.isEmpty())
+            QCOMPARE(contestador.cajas.first().texto, modPlataforma::Lineas(aviso));
+        QCOMPARE(cups.Trabajos(QStringLiteral("acepta")) - antes, int(elegida == QLatin1String("acepta")));
+        QVERIFY(v.isVisible());
+        if (elegida != QLatin1String("acepta"))
+            return;
+        QVERIFY2(EsperarPdf(Salida(cups)), qPrintable(cups.Registro()));
+        QCOMPARE(PaginasPdf(Salida(cups)), 2);
+        QVERIFY2(Ejecutar(QStringLiteral("pdftotext"), {Salida(cups), QStringLiteral("-")})
+                     .contains(QStringLiteral("ヒュアン・カルロス")),
+                 qPrintable(cups.Registro()));
     }
 
     // A print server that takes the connection and never answers: the window goes on

@@ -7,6 +7,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
+#include "tests/common/disco.h"
 #include "tests/common/durante_dibujo.h"
 #include "tests/common/imagenes.h"
 #include "tests/common/imprimir.h"
@@ -32,8 +33,6 @@
 #include <QWindow>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace modVarios;
 
@@ -79,21 +78,6 @@ Svg LeerSvg(const QByteArray& bytes)
         svg.elementos[QStringLiteral("error: ") + xml.errorString()] = 1;
     return svg;
 }
-
-// A full disk, for this process only: files cannot grow past `bytes` until it is lifted.
-struct DiscoLleno {
-    rlimit antes{};
-    explicit DiscoLleno(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of ending us
-        getrlimit(RLIMIT_FSIZE, &antes);
-        rlimit ahora = antes;
-        ahora.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &ahora);
-    }
-    void Levantar() { setrlimit(RLIMIT_FSIZE, &antes); }
-    ~DiscoLleno() { Levantar(); }
-};
 
 }  // namespace
 
