@@ -178,6 +178,6 @@ private:
 
 // The most names one list may make sheets of, and the list's text: the most characters.
 constexpr qsizetype NombresMaximos = 500;
-constexpr qsizetype CaracteresMaximos = 1 << 20;
+constexpr qsizetype CaracteresMaximos = 1 << 18;
 
 }  // namespace modPractica
