@@ -1,5 +1,7 @@
 #include "windows/menuHoja.h"
 #include "windows/exportar.h"
+#include "windows/frmLista.h"
+#include "windows/frmPractica.h"
 #include "windows/frmPrincipal.h"
 
 #include <QContextMenuEvent>
@@ -12,9 +14,17 @@ MenuHoja::MenuHoja(frmPrincipal* ventana) : QObject(ventana), v(ventana)
     accTexto = menu->addAction(QStringLiteral("Copiar como texto"));
     accRomaji = menu->addAction(QStringLiteral("Copiar romaji"));
     accGuardar = menu->addAction(QStringLiteral("Guardar imagen…"));
+    menu->addSeparator();
+    accPractica = menu->addAction(QStringLiteral("Hoja de práctica…"));
+    accLista = menu->addAction(QStringLiteral("Hojas de práctica de una lista…"));
     connect(accTexto, &QAction::triggered, this, [] { modExportar::CopiarTexto(); });
     connect(accRomaji, &QAction::triggered, this, [] { modExportar::CopiarRomaji(); });
     connect(accGuardar, &QAction::triggered, this, [this] { modExportar::GuardarImagen(v); });
+    connect(accPractica, &QAction::triggered, this, [this] {
+        if (const modKatakana::HojaDibujada* hoja = modExportar::HojaActual())
+            frmPractica::Mostrar({{hoja->nombre, hoja->lamina.Silabas()}}, v);
+    });
+    connect(accLista, &QAction::triggered, this, [this] { frmLista::Mostrar(v); });
     connect(menu, &QMenu::aboutToShow, this, &MenuHoja::Actualizar);
     // The viewport's inner area lies over it where the sheet does not reach.
     for (QObject* control :
@@ -26,7 +36,7 @@ MenuHoja::MenuHoja(frmPrincipal* ventana) : QObject(ventana), v(ventana)
 void MenuHoja::Actualizar()
 {
     const bool hoja = modExportar::HojaActual() != nullptr;
-    for (QAction* a : {accTexto, accRomaji, accGuardar})
+    for (QAction* a : {accTexto, accRomaji, accGuardar, accPractica})
         a->setEnabled(hoja);
 }
 

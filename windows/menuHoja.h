@@ -1,8 +1,9 @@
 #pragma once
-// The sheet's context menu: copy the name as katakana text or as romaji, or save the
-// sheet as a file. It opens on a right click on the viewport or the sheet, and with the
-// Menu key or Shift+F10 while either has the focus; its commands are enabled only while
-// a sheet is drawn.
+// The sheet's context menu: copy the name as katakana text or as romaji, save the sheet
+// as a file, or make the name's stroke-order practice sheet; and practice sheets for a
+// list of names. It opens on a right click on the viewport or the sheet, and with the
+// Menu key or Shift+F10 while either has the focus; its commands but the list's are
+// enabled only while a sheet is drawn.
 #include <QAction>
 #include <QMenu>
 #include <QObject>
@@ -31,4 +32,6 @@ private:
     QAction* accTexto;
     QAction* accRomaji;
     QAction* accGuardar;
+    QAction* accPractica;
+    QAction* accLista;
 };

@@ -16,6 +16,8 @@
 #include "windows/botones.h"
 #include "windows/exportar.h"
 #include "windows/frmImprimir.h"
+#include "windows/frmLista.h"
+#include "windows/frmPractica.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
 #include "windows/margenes.h"
@@ -39,8 +41,12 @@ using namespace modVarios;
 namespace {
 
 // clazy:excludeall=non-pod-global-static (constant texts from QStringLiteral: nothing is built at start-up)
-const QStringList strMenu = {QStringLiteral("Copiar como texto"), QStringLiteral("Copiar romaji"),
-                             QStringLiteral("Guardar imagen…")};
+const QStringList strMenu = {QStringLiteral("Copiar como texto"),
+                             QStringLiteral("Copiar romaji"),
+                             QStringLiteral("Guardar imagen…"),
+                             QString(),  // a separator
+                             QStringLiteral("Hoja de práctica…"),
+                             QStringLiteral("Hojas de práctica de una lista…")};
 
 // Guillermo Constantino Llorente Martorell: four lines, wider and taller than the view.
 const QString strNombreLargo = QStringLiteral("Guillermo Constantino Llorente Martorell");
@@ -223,7 +229,7 @@ private slots:
         QCOMPARE(mostrado.count(), abre ? 1 : 0);
         if (abre) {
             QCOMPARE(Textos(), strMenu);
-            QCOMPARE(Activas(), QList<bool>({true, true, true}));
+            QCOMPARE(Activas(), QList<bool>({true, true, true, true, true, true}));
             QCOMPARE(menu->pos(), esperado);
             QTest::keyClick(menu, Qt::Key_Escape);
             QVERIFY(!MenuAbierto());
@@ -257,7 +263,8 @@ private slots:
         QTest::newRow("while drawing") << "durante" << false;
     }
 
-    // Its commands are enabled only with a whole sheet in view, and a disabled one does nothing.
+    // Its commands but the list's are enabled only with a whole sheet in view, and a
+    // disabled one does nothing.
     void soloConHoja()
     {
         QFETCH(QString, antes);
@@ -286,7 +293,8 @@ private slots:
             QCOMPARE(Textos(), strMenu);
             activas = Activas();
         }
-        QCOMPARE(activas, QList<bool>({activo, activo, activo}));
+        // The list's command needs no sheet.
+        QCOMPARE(activas, QList<bool>({activo, activo, activo, true, activo, true}));
         if (!activo && MenuAbierto()) {
             QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
             Elegir(0);
@@ -321,6 +329,71 @@ private slots:
         QVERIFY(!portapapeles->mimeData()->hasText());
         QCOMPARE(portapapeles->image().convertToFormat(QImage::Format_RGB32),
                  f->picDondeDibujar->Image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void practica_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("paginas");
+        QTest::newRow("Juan Carlos") << "Juan Carlos" << 2;
+        QTest::newRow("blanks around, accents: '  José María '") << "  José María " << 1;
+    }
+
+    // 'Hoja de práctica…' opens the preview of the sheet in view, titled with the name
+    // as typed; closed, the main window is as it was.
+    void practica()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(int, paginas);
+        Transcribir(nombre);
+        const QImage lienzo = f->picDondeDibujar->Image();
+        QStringList vistos;
+        QList<modPractica::Nombre> nombres;
+        int paginasVistas = 0;
+        QTimer espera;
+        espera.setInterval(5);
+        connect(&espera, &QTimer::timeout, this, [&] {
+            auto* v = qobject_cast<frmPractica*>(QApplication::activeModalWidget());
+            if (!v || !v->isVisible())
+                return;
+            espera.stop();
+            vistos << v->windowTitle();
+            nombres = v->vista->Nombres();
+            paginasVistas = int(v->vista->Paginas());
+            QTest::keyClick(v->vista, Qt::Key_Escape);
+        });
+        espera.start();
+        AbrirConTeclado();
+        Elegir(4);
+        QCOMPARE(vistos, QStringList{nombre.trimmed()});
+        QCOMPARE(nombres.size(), 1);
+        QCOMPARE(nombres.first().nombre, nombre);
+        QCOMPARE(nombres.first().silabas, modExportar::HojaActual()->lamina.Silabas());
+        QCOMPARE(paginasVistas, paginas);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(f->picDondeDibujar->Image() == lienzo);
+    }
+
+    // 'Hojas de práctica de una lista…' opens the list's window, with or without a sheet.
+    void lista()
+    {
+        bool visto = false;
+        QTimer espera;
+        espera.setInterval(5);
+        connect(&espera, &QTimer::timeout, this, [&] {
+            auto* v = qobject_cast<frmLista*>(QApplication::activeModalWidget());
+            if (!v || !v->isVisible())
+                return;
+            espera.stop();
+            visto = v->windowTitle() == QStringLiteral("Hojas de práctica de una lista");
+            v->reject();
+        });
+        espera.start();
+        AbrirConTeclado();
+        QVERIFY(MenuAbierto());
+        Elegir(5);
+        QVERIFY(visto);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void dialogo()

@@ -701,12 +701,18 @@ private slots:
             [&](QWidget* w) {
                 auto* m = qobject_cast<QMenu*>(w);
                 QVERIFY(m);
-                for (QAction* a : m->actions())
+                for (QAction* a : m->actions()) {
+                    if (a->isSeparator())
+                        continue;
                     menu << Leido(a->text());
+                    if (menu.constLast() == QStringLiteral("Guardar imagen…"))
+                        guardarImagen = a;
+                }
                 hallados += Ingleses(m, QStringLiteral("sheet's menu"));
-                guardarImagen = m->actions().constLast();
             });
-        QCOMPARE(menu, (QStringList{"Copiar como texto", "Copiar romaji", "Guardar imagen…"}));
+        QCOMPARE(menu, (QStringList{"Copiar como texto", "Copiar romaji", "Guardar imagen…", "Hoja de práctica…",
+                                    "Hojas de práctica de una lista…"}));
+        QVERIFY(guardarImagen);
         Mientras([&] { guardarImagen->trigger(); },
                  [&](QWidget* d) { guardar(d, QStringLiteral("Guardar imagen"), 2, "uno.png"); });
         QVERIFY2(reemplazar.contains(QStringLiteral("ya existe.\n¿Desea reemplazarlo?")), qPrintable(reemplazar));

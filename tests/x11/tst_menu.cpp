@@ -1,7 +1,8 @@
 // The sheet's context menu of the real program on a real X server: opened with the mouse,
 // the Menu key and Shift+F10 as the X server delivers them, the text it copies read by
-// another program (xclip), and a picture saved through its dialog; and the user's home
-// and configuration folders as they were before the program ran.
+// another program (xclip), a picture saved through its dialog, and a practice sheet
+// saved from its preview; and the user's home and configuration folders as they were
+// before the program ran.
 #include "tests/common/instantanea.h"
 #include "tests/common/nombres.h"
 #include "tests/x11/banco_x11.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -195,7 +197,9 @@ private slots:
         const QString archivo = fuera.filePath(QStringLiteral("hoja.png"));
         Tecla(ventana, QStringLiteral("Tab"));
         QThread::msleep(150);
-        Teclas({QStringLiteral("shift+F10"), QStringLiteral("Up"), QStringLiteral("Return")});
+        // Up from the top: the last command, the list's practice sheets, then the sheet's.
+        Teclas({QStringLiteral("shift+F10"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
+                QStringLiteral("Return")});
         const QString dialogo = EsperarVentana(QStringLiteral("^Guardar imagen$"));
         QVERIFY2(!dialogo.isEmpty(), qPrintable(Informe("the save dialog did not come up")));
         Tecla(dialogo, QStringLiteral("ctrl+a"));
@@ -209,6 +213,48 @@ private slots:
         QVERIFY2(!guardada.isNull(), "no picture was saved");
         QCOMPARE(guardada.size(), QSize(176, 146));  // Juan Carlos: 2640 x 2190 twips
         QCOMPARE(PixelesDistintosEn(hoja, Interior.topLeft(), guardada, 0), 0);
+        QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
+        const QStringList cambios = Cambios(casaAntes, Casa());
+        QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
+    }
+
+    // 'Hoja de práctica…': the preview comes up titled with the name, its 'Guardar PDF…'
+    // (Ctrl+S) dialog takes a name typed into it, the document holds the sheet, and
+    // Escape closes the preview.
+    void hojaDePractica()
+    {
+        QVERIFY2(Transcribir(QStringLiteral("Juan Carlos")), qPrintable(Informe("the sheet was not drawn")));
+        QTemporaryDir fuera;
+        QVERIFY(fuera.isValid());
+        const QString archivo = fuera.filePath(QStringLiteral("practica.pdf"));
+        Tecla(ventana, QStringLiteral("Tab"));
+        QThread::msleep(150);
+        Teclas({QStringLiteral("shift+F10"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+        const QString vista = EsperarVentana(QStringLiteral("^Juan Carlos$"));
+        QVERIFY2(!vista.isEmpty(), qPrintable(Informe("the preview did not come up")));
+        QThread::msleep(300);
+        Tecla(vista, QStringLiteral("ctrl+s"));
+        const QString dialogo = EsperarVentana(QStringLiteral("^Guardar la hoja de práctica$"));
+        QVERIFY2(!dialogo.isEmpty(), qPrintable(Informe("the save dialog did not come up")));
+        Tecla(dialogo, QStringLiteral("ctrl+a"));
+        Escribir(dialogo, archivo);
+        Tecla(dialogo, QStringLiteral("Return"));
+        const QDeadlineTimer plazo(10000);
+        while (!QFile::exists(archivo) && !plazo.hasExpired())
+            QThread::msleep(100);
+        QThread::msleep(200);
+        bool ok = false;
+        const QString info = Ejecutar(QStringLiteral("pdfinfo"), {archivo}, &ok);
+        QVERIFY2(ok && info.contains(QStringLiteral("Title:           Juan Carlos")), qPrintable(info));
+        static const QRegularExpression dosPaginas(QStringLiteral("Pages:\\s+2\\n"));
+        QVERIFY2(info.contains(dosPaginas), qPrintable(info));
+        const QString texto = Ejecutar(QStringLiteral("pdftotext"), {archivo, QStringLiteral("-")}, &ok);
+        QVERIFY2(ok && texto.contains(QStringLiteral("ヒュアン・カルロス")), qPrintable(texto));
+        Tecla(vista, QStringLiteral("Escape"));
+        const QDeadlineTimer cierre(5000);
+        while (Visible(vista) && !cierre.hasExpired())
+            QThread::msleep(50);
+        QVERIFY(!Visible(vista));
         QVERIFY2(programa->Corriendo(), qPrintable(Informe()));
         const QStringList cambios = Cambios(casaAntes, Casa());
         QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(u'\n')));
