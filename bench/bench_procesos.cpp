@@ -7,6 +7,8 @@
 //             callgrind (main thread and all threads), which do not move with the load;
 //   the largest sheet: peak memory and drawing time of a process that draws it with
 //             command 1 against one that paints the same picture with plain Qt;
+//   a class list: peak memory and time of a process that makes the practice sheets of
+//             300 names against one that makes those of 30;
 //   and, as information, an empty window of the same size, 45 labels and line edits,
 //             the empty window with one word in it and the 45 controls in the fonts
 //             the main window shows.
@@ -312,8 +314,11 @@ int main(int argc, char** argv)
         ComprobarCuadro(carpeta, p, suelo);
     arranque.programas.insert(arranque.programas.end(), otros.begin(), otros.end());
     Grupo hoja{"Hoja mayor", {"hoja_mayor_suelo", "hoja_mayor_tirobel"}, {}};
+    Grupo lista{"Lista de clase", {"lista_30_tirobel", "lista_300_tirobel"}, {}};
     Correr(arranque, carpeta, rondas);
     Correr(hoja, carpeta, rondas);
+    // Fewer rounds: the list of 300 takes a second or two.
+    Correr(lista, carpeta, std::max(1, rondas / 3));
     std::map<std::string, Instrucciones> instrucciones;
     const bool contar = HayCallgrind();
     if (contar)
@@ -331,6 +336,10 @@ int main(int argc, char** argv)
         Fila("dibujo de la hoja mayor", p, hoja.medidas[p], &Medida::dibujoMs, "ms");
     for (const std::string& p : hoja.programas)
         Fila("pico de memoria (RSS)", p, hoja.medidas[p], &Medida::picoMiB, "MiB");
+    for (const std::string& p : lista.programas)
+        Fila("hojas de práctica de la lista", p, lista.medidas[p], &Medida::dibujoMs, "ms");
+    for (const std::string& p : lista.programas)
+        Fila("pico de memoria (RSS)", p, lista.medidas[p], &Medida::picoMiB, "MiB");
 
     if (contar) {
         std::printf("\nInstrucciones hasta el primer cuadro (callgrind, una ejecución)\n\n"
@@ -365,5 +374,8 @@ int main(int argc, char** argv)
     Razon("pico RSS", arranque, suelo, "arranque_controles_fuentes", &Medida::picoMiB, 0);
     Razon("pico RSS", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::picoMiB, 1.3);
     Razon("dibujo", hoja, "hoja_mayor_tirobel", "hoja_mayor_suelo", &Medida::dibujoMs, 2);
+    // The list of 300 against the list of 30: memory flat, time in proportion.
+    Razon("pico RSS", lista, "lista_300_tirobel", "lista_30_tirobel", &Medida::picoMiB, 1.2);
+    Razon("hojas de la lista", lista, "lista_300_tirobel", "lista_30_tirobel", &Medida::dibujoMs, 11);
     return 0;
 }

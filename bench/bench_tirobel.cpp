@@ -6,20 +6,30 @@
 //     glyph, scroll bars)   against   decoding the same glyph pictures and painting them,
 //     with the subtitles, into a picture of the sheet's size with one QPainter;
 //   decoding the 81 glyphs with the catalogue   against   Qt's own BMP reader;
-//   the subtitles of a name written on the sheet   against   the same texts with one QPainter.
+//   the subtitles of a name written on the sheet   against   the same texts with one QPainter;
+//   a practice sheet of the 100-character name as a PDF document   against   the A4 page
+//     IMPRIMIR makes of that name (program against program, the task's own yardstick);
+//   a class list of 300 names made into one document   against   one of 30.
 // Whole processes (start-up, the largest sheet's memory) are measured by bench_procesos.
+#include "bench/lista_clase.h"
 #include "bench/suelo.h"
 #include "platform/aspecto.h"
+#include "platform/guardado.h"
 #include "platform/traduccion.h"
 #include "resources/recursos.h"
 #include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
 #include "windows/accesibilidad.h"
 #include "windows/frmPrincipal.h"
+#include "windows/impresion.h"
+#include "windows/margenes.h"
+#include "windows/pagina.h"
+#include "windows/practica.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QPaintEvent>
 #include <QWindow>
 #include <array>
@@ -403,6 +413,64 @@ void ContarPixeles(const char* que, const QString& nombre)
     std::printf("| %s | %lld | %lld |\n", que, contador.total, glifos);
 }
 
+// A practice sheet of the 100-character name, laid out and written as a PDF document,
+// against the A4 page that IMPRIMIR makes of the same name's sheet (its margins
+// centred): the page the practice sheet is measured by, itself the program's.
+void Practica(benchmark::State& estado)
+{
+    frmPrincipal& f = *ventana;
+    f.chkSubtítulos->setChecked(true);
+    f.txtNombre->setText(suelo::Nombre100);
+    f.Transcribir();
+    const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+    if (!hoja) {
+        estado.SkipWithError("no sheet to print");
+        return;
+    }
+    const modVarios::Margenes centrados = modVarios::MargenesCentrados(&hoja->lamina);
+    const QList<modPractica::Nombre> nombre{{suelo::Nombre100, hoja->lamina.Silabas()}};
+    const std::optional<modPractica::Disposicion> disposicion = modPractica::Disponer(nombre.first());
+    if (!disposicion) {
+        estado.SkipWithError("no practice sheet");
+        return;
+    }
+    Par(estado, {{"programa",
+                  [&] {
+                      return Cronometrar([&] {
+                          const QByteArray pdf = modPractica::Pdf(nombre, modPractica::Titulo(nombre));
+                          benchmark::DoNotOptimize(pdf.constData());
+                      });
+                  }},
+                 {"suelo", [&] {
+                      return Cronometrar([&] {
+                          const QByteArray pdf =
+                              modVarios::PaginaPdf(hoja->lamina, centrados.izquierdo, centrados.superior);
+                          benchmark::DoNotOptimize(pdf.constData());
+                      });
+                  }}});
+    estado.counters["paginas"] = double(disposicion->paginas.size());
+}
+
+// A class list as the list window makes it: each line transcribed, each sheet laid out
+// and the document written to a file. 300 names (the "programa") against 30 (the
+// "suelo"): the time grows with the list.
+void Lista(benchmark::State& estado)
+{
+    const QString archivo = QDir::temp().filePath(QStringLiteral("tirobel-bench-lista.pdf"));
+    const auto hacer = [&archivo](int veces) {
+        return Cronometrar([&] {
+            modPractica::Lista lista(suelo::ListaDeClase(veces));
+            lista.Avanzar(lista.Lineas());
+            const QList<modPractica::Nombre>& nombres = lista.Nombres();
+            modPlataforma::GuardarArchivo(archivo, [&nombres](QIODevice& d) {
+                return modPractica::EscribirPdf(d, nombres, modPractica::Titulo(nombres));
+            });
+        });
+    };
+    Par(estado, {{"programa", [&] { return hacer(10); }}, {"suelo", [&] { return hacer(1); }}});
+    QFile::remove(archivo);
+}
+
 // Not a pair: one pump of the idle main window, the least that each of a drawing's
 // pumps between glyphs costs.
 void BombeoEnReposo(benchmark::State& estado)
@@ -474,6 +542,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("ajuste/treinta_lineas", [lineas](benchmark::State& e) { Ajuste(e, lineas); }));
     Repetir(benchmark::RegisterBenchmark("decodificar_81_glifos", Decodificar));
     Repetir(benchmark::RegisterBenchmark("subtitulos_100_caracteres", Subtitulos));
+    Repetir(benchmark::RegisterBenchmark("practica/100_caracteres_frente_a_imprimir", Practica));
+    Repetir(benchmark::RegisterBenchmark("practica/lista_300_frente_a_30", Lista));
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("separar_nombres_sin_par", SepararNombres);
     benchmark::RegisterBenchmark("bombeo_en_reposo_sin_par", BombeoEnReposo)->Unit(benchmark::kMicrosecond);
