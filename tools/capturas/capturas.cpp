@@ -2,9 +2,11 @@
 //   Tirobel <project>/docs
 // principal.png (Juan Carlos with subtitles), principal-sin-subtitulos.png, aviso.png (a
 // refused name), fonetica.png, imprimir.png, acerca.png, publicidad.png (the banner's
-// five frames), menu.png (the sheet's context menu) and calidad.png (the printed page as
-// it was and as it is now, rendered by poppler's pdftoppm at 600 dpi). Each window gets a
-// plain title bar with its caption, as a desktop shows it.
+// five frames), menu.png (the sheet's context menu), calidad.png (the printed page as it
+// was and as it is now, rendered by poppler's pdftoppm at 600 dpi), practica.png (the
+// preview of Juan Carlos's practice sheet) and practica-pagina.png (its first page, by
+// pdftoppm at 150 dpi). Each window gets a plain title bar with its caption, as a
+// desktop shows it.
 #include "resources/recursos.h"
 #include "sheet/modKatakana.h"
 #include "transcription/modSeparador.h"
@@ -12,6 +14,7 @@
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
+#include "windows/frmPractica.h"
 #include "windows/frmPrincipal.h"
 #include "windows/margenes.h"
 #include "windows/pagina.h"
@@ -251,6 +254,21 @@ int main(int argc, char* argv[])
     Transcribir(principal, QStringLiteral("Juan Carlos"));
     Guardar(ConMenu(principal), "menu.png");
     Guardar(Calidad(principal), "calidad.png");
+
+    // The practice sheet of the name on the sheet, in its preview and as its first page prints.
+    const QList<modPractica::Nombre> practica{{QStringLiteral("Juan Carlos"), modSeparador::strSilabas}};
+    auto* vista = new frmPractica(practica, &principal);
+    vista->resize(640, 820);
+    vista->show();
+    Esperar(50);
+    vista->vista->PaginaEntera();
+    Esperar(50);
+    Guardar(ConTitulo(vista), "practica.png");
+    vista->close();
+    delete vista;
+    Guardar(Recorte(modPractica::Pdf(practica, modPractica::Titulo(practica)), 150,
+                    QRectF(0, 0, modPractica::AnchoPagina, modPractica::AltoPagina)),
+            "practica-pagina.png");
 
     auto* imprimir = new frmImprimir(&principal);
     imprimir->show();
