@@ -8,6 +8,8 @@
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
+#include "windows/frmLista.h"
+#include "windows/frmPractica.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
 
@@ -131,6 +133,10 @@ QString NombreVentana(QWidget* v)
         return QStringLiteral("print window");
     if (qobject_cast<frmAcerca*>(v))
         return QStringLiteral("about window");
+    if (qobject_cast<frmPractica*>(v))
+        return QStringLiteral("practice sheets' preview");
+    if (qobject_cast<frmLista*>(v))
+        return QStringLiteral("list window");
     return QString::fromLatin1(v->metaObject()->className()) + u' ' + v->windowTitle();
 }
 
@@ -298,8 +304,13 @@ void Conductor::Paso()
         PasoImprimir(imprimir);
     } else if (auto* acerca = qobject_cast<frmAcerca*>(modal)) {
         PasoAcerca(acerca);
+    } else if (auto* practica = qobject_cast<frmPractica*>(modal)) {
+        PasoPractica(practica);
+    } else if (auto* lista = qobject_cast<frmLista*>(modal)) {
+        PasoLista(lista);
     } else if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
-        // The sheet menu's Guardar imagen: the user thinks better of it.
+        // "Guardar imagen…", reached by a click in the sheet's menu: the user thinks
+        // better of it (its dialogs are tested on their own, and nothing is written here).
         Contar(QStringLiteral("diálogo de archivo"));
         Tecla(dialogo, Qt::Key_Escape, QStringLiteral("\x1b"));
     } else if (modal) {

@@ -28,6 +28,8 @@
 
 class frmPrincipal;
 class frmImprimir;
+class frmPractica;
+class frmLista;
 class frmAcerca;
 class frmFonética;
 class QMessageBox;
@@ -74,6 +76,8 @@ private:
     void PasoFonetica(frmFonética* v);
     void PasoImprimir(frmImprimir* v);
     void PasoAcerca(frmAcerca* v);
+    void PasoPractica(frmPractica* v);
+    void PasoLista(frmLista* v);
     void PasoBloqueado();
     void Contestar(QMessageBox* caja);
     void CerrarPopup(QWidget* popup);

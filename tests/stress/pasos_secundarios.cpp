@@ -5,6 +5,8 @@
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
 #include "windows/frmImprimir.h"
+#include "windows/frmLista.h"
+#include "windows/frmPractica.h"
 #include "windows/frmPrincipal.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@ using namespace modVarios;
 namespace {
 
 // clazy:excludeall=non-pod-global-static (the run's constant texts, read from this file only)
+// Lines of a class list: names, a refused one, one without glyph, a blank one.
+const QStringList lstNombresLista = {"Juan Carlos", "Maria Jose", "Ana", "Salguero", "H", "Jean", "  "};
 const QStringList lstMargenes = {"",    "0",    "9",   "14", "-1",  "-3", "17", "99999", "32768",
                                  "1e9", "12.5", "abc", " 7", "3 4", "+2", "2e", ".5",    "1d3"};
 
@@ -99,6 +103,50 @@ void Conductor::PasoAcerca(frmAcerca* v)
         static const char* const textos[] = {"\r", " ", "a"};
         const int k = Azar(3);
         Tecla(v, teclas[k], QString::fromLatin1(textos[k]));
+    }
+}
+
+// The practice sheets' preview: its pages and zoom, and closing it; printing and saving
+// open the system's dialogs, which are tested on their own.
+void Conductor::PasoPractica(frmPractica* v)
+{
+    const int r = Azar(100);
+    if (r < 20) {
+        Tecla(v, Qt::Key_Escape, QStringLiteral("\x1b"));
+    } else if (r < 30) {
+        Clic(v->cmdCerrar, QPoint(Azar(v->cmdCerrar->width()), Azar(v->cmdCerrar->height())), Qt::LeftButton);
+    } else if (r < 35) {
+        Cerrar(v);
+    } else if (r < 75) {
+        QWidget* botones[] = {v->cmdAlejar,  v->cmdAcercar,  v->cmdPaginaEntera, v->cmdAnchoPagina,
+                              v->cmdPrimera, v->cmdAnterior, v->cmdSiguiente,    v->cmdUltima};
+        QWidget* b = botones[Azar(std::size(botones))];
+        Clic(b, QPoint(Azar(b->width()), Azar(b->height())), Prob(0.8) ? Qt::LeftButton : BotonAzar());
+    } else {
+        static const Qt::Key teclas[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_Tab};
+        Tecla(v, teclas[Azar(4)], QString());
+    }
+}
+
+// The list's window: a name typed into it, its sheets shown, or closed.
+void Conductor::PasoLista(frmLista* v)
+{
+    const int r = Azar(100);
+    if (r < 25) {
+        Tecla(v, Qt::Key_Escape, QStringLiteral("\x1b"));
+    } else if (r < 35) {
+        Clic(v->cmdCerrar, QPoint(Azar(v->cmdCerrar->width()), Azar(v->cmdCerrar->height())), Qt::LeftButton);
+    } else if (r < 40) {
+        Cerrar(v);
+    } else if (r < 55) {
+        Clic(v->cmdVer, QPoint(Azar(v->cmdVer->width()), Azar(v->cmdVer->height())), Qt::LeftButton);
+    } else {
+        if (v->focusWidget() != v->txtNombres)
+            Clic(v->txtNombres, QPoint(Azar(v->txtNombres->width()), Azar(v->txtNombres->height())), Qt::LeftButton);
+        if (Prob(0.2))
+            Tecla(v, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            Escribir(v, lstNombresLista.at(Azar(int(lstNombresLista.size()))));
     }
 }
 
