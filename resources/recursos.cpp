@@ -1,6 +1,8 @@
 #include "resources/recursos.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -133,5 +135,23 @@ QIcon IconoPrograma()
 }
 
 QImage ImagenIcono() { return Leer(QStringLiteral(":/icono/acerca.bmp"), "BMP"); }
+
+std::optional<QString> FamiliaGuardada(const QString& archivo)
+{
+    static QHash<QString, std::optional<QString>> familias;
+    auto f = familias.find(archivo);
+    if (f == familias.end()) {
+        std::optional<QString> familia;
+        QFile datos(QStringLiteral(":/fuentes/") + archivo);
+        if (datos.open(QIODevice::ReadOnly)) {
+            const QStringList nombres =
+                QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(datos.readAll()));
+            if (!nombres.isEmpty())
+                familia = nombres.first();
+        }
+        f = familias.insert(archivo, familia);
+    }
+    return *f;
+}
 
 }  // namespace modRecursos

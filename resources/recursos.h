@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace modRecursos {
 
@@ -12,5 +13,12 @@ QImage CargarMarco(const QString& nombre);  // banner frames "+PUBLI0" .. "+PUBL
 QCursor CursorMano();                       // pointing hand, hot spot at the fingertip
 QIcon IconoPrograma();                      // window icon
 QImage ImagenIcono();                       // 79 x 84 picture of the about window
+
+// The family of a font stored with the program (KanjiStrokeOrdersKana.ttf, the katakana
+// of the stroke-order font; DejaVuSansTirobel.ttf, DejaVu Sans's Latin letters), loaded
+// the first time it is asked for; nothing when it cannot be loaded. Their glyphs have no
+// hinting programs, so that embedding them in a PDF document runs none, and their small
+// character maps are quick to read back. On the GUI thread.
+std::optional<QString> FamiliaGuardada(const QString& archivo);
 
 }  // namespace modRecursos

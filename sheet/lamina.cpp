@@ -1,6 +1,7 @@
 #include "sheet/lamina.h"
 #include "platform/aspecto.h"
 #include "platform/plataforma.h"
+#include "resources/recursos.h"
 #include "sheet/catalogo.h"
 #include "transcription/modSeparador.h"
 
@@ -17,11 +18,13 @@ QColor ColorSubtitulos() { return Color(0x008E008E); }
 
 QFont FuenteKatakana()
 {
-    QFont f;
-    // Any of them has the katakana; the stroke-order font is the one the package brings.
-    f.setFamilies({QStringLiteral("KanjiStrokeOrders"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
-                   QStringLiteral("VL Gothic")});
+    // The katakana stored with the program: it has every kana of the glyphs, and maps
+    // the katakana middle dot as such, whatever fonts the system has.
+    QFont f(modRecursos::FamiliaGuardada(QStringLiteral("KanjiStrokeOrdersKana.ttf"))
+                .value_or(QStringLiteral("KanjiStrokeOrders")));
     f.setPixelSize(40);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 

@@ -1,4 +1,5 @@
 #include "windows/practica.h"
+#include "resources/recursos.h"
 #include "sheet/catalogo.h"
 #include "sheet/lamina.h"
 #include "transcription/alfabeto.h"
@@ -58,32 +59,12 @@ const QImage& Referencia()
     return referencia;
 }
 
-// The fonts stored with the program, loaded once, on the thread that paints: the GUI's.
-// Their glyphs have no hinting programs, so that embedding them in a PDF document runs
-// none, and their small character maps are quick to read back.
-std::optional<QString> Familia(const QString& archivo)
-{
-    static QHash<QString, std::optional<QString>> familias;
-    auto f = familias.find(archivo);
-    if (f == familias.end()) {
-        std::optional<QString> familia;
-        QFile datos(QStringLiteral(":/fuentes/") + archivo);
-        if (datos.open(QIODevice::ReadOnly)) {
-            const QStringList nombres =
-                QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(datos.readAll()));
-            if (!nombres.isEmpty())
-                familia = nombres.first();
-        }
-        f = familias.insert(archivo, familia);
-    }
-    return *f;
-}
-
 // Every Latin text of the sheets is in one font, DejaVu Sans as stored with the program:
 // one font fewer to embed than with a bold face beside it.
 QFont Letra(double puntos)
 {
-    QFont f(Familia(QStringLiteral("DejaVuSansTirobel.ttf")).value_or(QStringLiteral("DejaVu Sans")));
+    QFont f(
+        modRecursos::FamiliaGuardada(QStringLiteral("DejaVuSansTirobel.ttf")).value_or(QStringLiteral("DejaVu Sans")));
     f.setPointSizeF(puntos);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::NoFontMerging);
@@ -506,7 +487,7 @@ QString NombreVisible(const QString& nombre)
 
 std::optional<QFont> FuenteOrden(double milimetros)
 {
-    const std::optional<QString> familia = Familia(QStringLiteral("KanjiStrokeOrdersKana.ttf"));
+    const std::optional<QString> familia = modRecursos::FamiliaGuardada(QStringLiteral("KanjiStrokeOrdersKana.ttf"));
     if (!familia)
         return std::nullopt;
     QFont f(*familia);

@@ -676,6 +676,11 @@ private slots:
             texto += u' ' + kana + (subtitulos ? silabas : QString());
         }
         QCOMPARE(Ejecutar("pdftotext", {ruta, "-"}).simplified(), texto.simplified());
+        // The kana's text is in the font stored with the program, embedded: the system
+        // needs no Japanese font for it.
+        const QString fuentes = Ejecutar("pdffonts", {ruta});
+        static const QRegularExpression kanaGuardada(QStringLiteral("KanjiStrokeOrders\\S*Kana.*yes"));
+        QVERIFY2(fuentes.contains(kanaGuardada), qPrintable(fuentes));
         const QString katakana = modKatakana::TextoKatakana(hoja->lamina.Silabas());
         const QString romaji = modKatakana::TextoRomaji(hoja->lamina.Silabas());
         for (const QString& campo : {QStringLiteral("Title"), QStringLiteral("Subject")}) {
