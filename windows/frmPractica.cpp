@@ -1,5 +1,6 @@
 #include "windows/frmPractica.h"
 #include "platform/guardado.h"
+#include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "windows/exportar.h"
 #include "windows/impresion.h"
@@ -383,11 +384,13 @@ void frmPractica::GuardarPdf()
     dialogo.setNameFilter(strFiltroPdf);
     dialogo.setDefaultSuffix(QStringLiteral("pdf"));
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialogo.setDirectory(QFileInfo(documentos).isDir() ? documentos : QDir::homePath());
+    dialogo.setDirectory(
+        modPlataforma::CarpetaDeGuardado(QFileInfo(documentos).isDir() ? documentos : QDir::homePath()));
     dialogo.selectFile(Titulo() + QStringLiteral(".pdf"));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
     const QString archivo = dialogo.selectedFiles().constFirst();
+    modPlataforma::RecordarGuardado(archivo);
     bool detenido = false;
     const bool guardado =
         GuardarArchivo(archivo, [this, &detenido](QIODevice& destino) { return Escribir(destino, detenido); });

@@ -421,7 +421,7 @@ private slots:
     // removed since is not offered.
     void carpetaDelUltimoGuardado_data()
     {
-        QTest::addColumn<QString>("primero");  // the dialog that saves: "hoja" or "pdf"
+        QTest::addColumn<QString>("primero");  // the dialog that saves: "hoja", "pdf" or "practica"
         QTest::addColumn<QString>("segundo");  // the dialog that comes up after it
         QTest::addColumn<bool>("borrada");     // the folder removed in between
         QTest::newRow("the sheet's, then the PDF offer's") << "hoja"
@@ -432,6 +432,10 @@ private slots:
                                            << "hoja" << false;
         QTest::newRow("the PDF offer's twice") << "pdf"
                                                << "pdf" << false;
+        QTest::newRow("the sheet's, then the practice sheet's") << "hoja"
+                                                                << "practica" << false;
+        QTest::newRow("the practice sheet's, then the PDF offer's") << "practica"
+                                                                    << "pdf" << false;
         QTest::newRow("the folder removed since: the home folder") << "hoja"
                                                                    << "pdf" << true;
     }
@@ -450,12 +454,17 @@ private slots:
                 AbrirConTeclado();
                 QVERIFY(MenuAbierto());
                 Elegir(2);
+            } else if (cual == QLatin1String("practica")) {
+                frmPractica v({{QStringLiteral("Juan"), modKatakana::HojaEnVista()->lamina.Silabas()}}, f);
+                v.show();
+                QTest::mouseClick(v.cmdGuardar, Qt::LeftButton);
             } else {
                 ImprimirImagen(1, 1);
             }
         };
         auto aqui = std::make_unique<QTemporaryDir>(carpeta.filePath(QStringLiteral("ultima-XXXXXX")));
-        const QString guardado = QDir(aqui->path()).filePath(primero == QLatin1String("pdf") ? "hoja.pdf" : "hoja.png");
+        const QString guardado =
+            QDir(aqui->path()).filePath(primero == QLatin1String("hoja") ? "hoja.png" : "hoja.pdf");
         {
             ContestadorArchivo archivador(guardado);
             abrir(primero);
