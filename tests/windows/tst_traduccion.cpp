@@ -14,9 +14,12 @@
 #include "tests/common/cups.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/instantanea.h"
+#include "transcription/modSeparador.h"
 #include "windows/exportar.h"
 #include "windows/frmAcerca.h"
 #include "windows/frmFonetica.h"
+#include "windows/frmLista.h"
+#include "windows/frmPractica.h"
 #include "windows/frmPrincipal.h"
 #include "windows/impresion.h"
 
@@ -38,6 +41,7 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QMutex>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -482,16 +486,17 @@ private slots:
         QVERIFY2(modPlataforma::InstalarTraduccion(),
                  "Qt's Spanish translation is missing: install the Debian package qt6-translations-l10n");
         QVERIFY(trabajo.isValid());
-        // A folder and two files, of a byte and of a kilobyte and a half, whose sizes
-        // read differently in English and in Spanish.
+        // A folder and three files (a byte, a kilobyte and a half, a list of names of two
+        // and a half), whose sizes read differently in English and in Spanish.
         QVERIFY(QDir(trabajo.path()).mkdir(QStringLiteral("carpeta")));
-        for (const auto& [nombre, bytes] : {std::pair{"uno.png", 1}, std::pair{"hoja.pdf", 1500}}) {
+        for (const auto& [nombre, bytes] :
+             {std::pair{"uno.png", 1}, std::pair{"hoja.pdf", 1500}, std::pair{"lista.txt", 2500}}) {
             QFile f(Trabajo(QString::fromLatin1(nombre)));
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(bytes, 'x')) == bytes);
         }
         const QLocale antes;
         QLocale::setDefault(QLocale::c());
-        for (const char* nombre : {"uno.png", "hoja.pdf"})
+        for (const char* nombre : {"uno.png", "hoja.pdf", "lista.txt"})
             tiposIngleses.insert(QString::fromLatin1(nombre),
                                  QMimeDatabase().mimeTypeForFile(Trabajo(QString::fromLatin1(nombre))).comment());
         QLocale::setDefault(antes);
@@ -785,6 +790,83 @@ private slots:
         QVERIFY2(hallados.isEmpty(), Informe().constData());
     }
 
+    // The practice sheets' windows: the preview with its save dialog, the list window with
+    // its open dialog and the message that lists the lines left out, each read as the
+    // user sees it.
+    void hojasDePractica()
+    {
+        auto f = Principal();
+        QVERIFY(f);
+        QStringList vistas;
+        QList<QPointer<QWidget>> leidas;  // each window is read once: the timer comes back while it is
+        const auto guardarPdf = [&](frmPractica* v) {
+            if (leidas.contains(v))
+                return;
+            leidas << v;
+            Revisar(v, QStringLiteral("practice sheet preview"));
+            Mientras([v] { QTest::mouseClick(v->cmdGuardar, Qt::LeftButton); },
+                     [&](QWidget* d) {
+                         auto* dialogo = qobject_cast<QFileDialog*>(d);
+                         if (!dialogo || leidas.contains(dialogo))
+                             return;
+                         leidas << dialogo;
+                         vistas << dialogo->windowTitle();
+                         RevisarDialogoArchivo(dialogo, dialogo->windowTitle(), 2);
+                         dialogo->reject();
+                     });
+            v->close();
+        };
+        // The sheet in view's, as its menu opens it.
+        Mientras(
+            [&] {
+                frmPractica::Mostrar({{QStringLiteral("Juan Carlos"), modSeparador::strSilabas}}, f.get());
+            },
+            [&](QWidget* w) {
+                if (auto* v = qobject_cast<frmPractica*>(w))
+                    guardarPdf(v);
+            });
+        // A class list with good, bad and blank lines. A timer does not come back while its
+        // step runs: what a step brings up is answered by a watch of its own.
+        const auto despuesDeVer = [&](QWidget* w) {
+            if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+                if (leidas.contains(caja))
+                    return;
+                leidas << caja;
+                vistas << caja->windowTitle();
+                hallados += Ingleses(caja, QStringLiteral("list's message box"));
+                caja->button(QMessageBox::Ok)->click();
+            } else if (auto* v = qobject_cast<frmPractica*>(w)) {
+                guardarPdf(v);
+            }
+        };
+        Mientras([&] { frmLista::Mostrar(f.get()); },
+                 [&](QWidget* w) {
+                     auto* l = qobject_cast<frmLista*>(w);
+                     if (!l || leidas.contains(l))
+                         return;
+                     leidas << l;
+                     vistas << l->windowTitle();
+                     Revisar(l, QStringLiteral("list window"));
+                     Mientras([l] { QTest::mouseClick(l->cmdAbrir, Qt::LeftButton); },
+                              [&](QWidget* d) {
+                                  auto* dialogo = qobject_cast<QFileDialog*>(d);
+                                  if (!dialogo || leidas.contains(dialogo))
+                                      return;
+                                  leidas << dialogo;
+                                  vistas << dialogo->windowTitle();
+                                  RevisarDialogoArchivo(dialogo, dialogo->windowTitle(), 2);
+                                  dialogo->reject();
+                              });
+                     l->txtNombres->setPlainText(QStringLiteral("Ana\n\nJean-Luc\nEva\n"));
+                     Mientras([l] { QTest::mouseClick(l->cmdVer, Qt::LeftButton); }, despuesDeVer);
+                     l->close();
+                 });
+        QCOMPARE(vistas,
+                 (QStringList{"Guardar la hoja de práctica", "Hojas de práctica de una lista",
+                              "Abrir una lista de nombres", frmLista::strTituloError, "Guardar la hoja de práctica"}));
+        QVERIFY2(hallados.isEmpty(), Informe().constData());
+    }
+
     // A whole session, every window and dialog above opened and closed in a process of
     // its own, leaves its home as it was, file by file: no settings, no lock file, no
     // folder, whether ~/.config is there or not, and a settings file of another program
@@ -823,7 +905,7 @@ private slots:
         sesion.setProcessEnvironment(entorno);
         sesion.setProcessChannelMode(QProcess::MergedChannels);
         sesion.start(QCoreApplication::applicationFilePath(),
-                     {"ventanas", "cajasDeMensaje", "dialogosDeGuardar", "dialogoDeImpresion"});
+                     {"ventanas", "cajasDeMensaje", "dialogosDeGuardar", "dialogoDeImpresion", "hojasDePractica"});
         QVERIFY(sesion.waitForFinished(100000));
         const QString dijo = QString::fromLocal8Bit(sesion.readAll());
         const QStringList cambios = Cambios(antes, Instantanea(casa.path()));
