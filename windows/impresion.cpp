@@ -208,36 +208,24 @@ void AvisarFallo(QWidget* padre, Respuesta respuesta)
 void ImprimirEnElSistema(QWidget* ventana, const modKatakana::HojaDibujada& hoja, qint16 left, qint16 top)
 {
     const QPointer<QWidget> padre(ventana);
-    const auto impresoras = SinBloquear<modPlataforma::Impresoras>(padre, &modPlataforma::ConsultarImpresoras);
-    if (!impresoras)
-        return;
-    if (impresoras->respuesta == Respuesta::SinServidor
-        || (impresoras->respuesta == Respuesta::Hecho && impresoras->colas.empty())) {
-        GuardarComoPdf(padre, hoja, left, top);
-        return;
-    }
-    if (impresoras->respuesta != Respuesta::Hecho) {
-        AvisarFallo(padre, impresoras->respuesta);
-        return;
-    }
-    Eleccion eleccion;
-    eleccion.cola = impresoras->predeterminada;
-    if (eleccion.cola.empty()) {
-        const std::optional<Eleccion> elegida = ElegirImpresora(padre);
-        if (!elegida || !padre || !padre->isVisible())
-            return;
-        eleccion = *elegida;
-        if (!eleccion.archivo.isEmpty()) {
-            GuardarPdfEn(padre, eleccion.archivo, hoja, left, top);
-            return;
-        }
-    }
-    const QByteArray pdf = PaginaPdf(hoja.lamina, left, top);
-    const auto entrega = SinBloquear<modPlataforma::Entrega>(padre, [eleccion, pdf](const modPlataforma::Plazo& p) {
-        return modPlataforma::EntregarTrabajo(eleccion.cola, pdf, "Tirobel", eleccion.copias, p);
-    });
-    if (entrega && entrega->respuesta != Respuesta::Hecho)
-        AvisarFallo(padre, entrega->respuesta);
+    ImprimirDocumento(
+        ventana, QStringLiteral("Tirobel"),
+        [&](const std::string& predeterminada) -> std::optional<Cola> {
+            // The default printer takes it at once; without one the user picks a queue,
+            // or a file.
+            if (!predeterminada.empty())
+                return Cola{predeterminada, 1};
+            const std::optional<Eleccion> elegida = ElegirImpresora(padre);
+            if (!elegida || !padre || !padre->isVisible())
+                return std::nullopt;
+            if (!elegida->archivo.isEmpty()) {
+                GuardarPdfEn(padre, elegida->archivo, hoja, left, top);
+                return std::nullopt;
+            }
+            return Cola{elegida->cola, elegida->copias};
+        },
+        [&]() -> std::optional<QByteArray> { return PaginaPdf(hoja.lamina, left, top); },
+        [&] { GuardarComoPdf(padre, hoja, left, top); });
 }
 
 }  // namespace

@@ -17,12 +17,13 @@ namespace modVarios {
 // another thread with a time limit, while the window keeps answering.
 void ImprimirImagen(qint16 left, qint16 top);
 
-// The same hand-over for a document another window makes (the practice sheets): the
-// print system asked on another thread with a time limit; with no printer (or no print
-// system) `sinImpresora` runs, to offer saving the document instead; else `elegir`
-// shows the system's print dialog with the default queue, `documento` makes the PDF
-// (nothing when the user stopped it), and it goes to the chosen queue as one job called
-// `titulo`, a refusal or silence reported on `ventana` as for the sheet.
+// The hand-over of a document to the print system, for the sheet's page and the practice
+// sheets alike: the print system asked on another thread with a time limit; with no
+// printer (or no print system) `sinImpresora` runs, to offer saving the document
+// instead; else `elegir` picks the queue (given the default one, empty when there is
+// none; nothing when the user gave up), `documento` makes the PDF (nothing when the user
+// stopped it), and it goes to that queue as one job called `titulo`, a refusal or
+// silence reported on `ventana`.
 struct Cola {
     std::string nombre;
     int copias = 1;
