@@ -7,6 +7,9 @@
 // preview of Juan Carlos's practice sheet) and practica-pagina.png (its first page, by
 // pdftoppm at 150 dpi). Each window gets a plain title bar with its caption, as a
 // desktop shows it.
+#include "platform/aspecto.h"
+#include "platform/memoria.h"
+#include "platform/traduccion.h"
 #include "resources/recursos.h"
 #include "sheet/modKatakana.h"
 #include "transcription/modSeparador.h"
@@ -216,9 +219,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started as the program starts: its look, and Qt's own texts in Spanish.
+    modPlataforma::PrepararEscritorio();
     int argcQt = 1;
     QApplication app(argcQt, argv);
+    modPlataforma::InstalarAspecto();
     QApplication::setWindowIcon(modRecursos::IconoPrograma());
+    modPlataforma::InstalarTraduccion();
+    modPlataforma::SinAjustes();
 
     frmPrincipal principal;
     principal.show();

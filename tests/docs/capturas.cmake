@@ -1,0 +1,25 @@
+# Draws the README's pictures into SALIDA with CAPTURAS and compares each with its copy
+# in DOCS.
+file(REMOVE_RECURSE ${SALIDA})
+file(MAKE_DIRECTORY ${SALIDA}/casa)
+set(ENV{HOME} ${SALIDA}/casa)
+execute_process(COMMAND ${CAPTURAS} ${SALIDA} RESULT_VARIABLE resultado OUTPUT_QUIET ERROR_VARIABLE errores)
+if(resultado)
+  message(FATAL_ERROR "tools/capturas failed (${resultado}): ${errores}")
+endif()
+file(GLOB dibujadas RELATIVE ${SALIDA} ${SALIDA}/*.png)
+if(NOT dibujadas)
+  message(FATAL_ERROR "tools/capturas drew nothing")
+endif()
+set(distintas)
+foreach(imagen IN LISTS dibujadas)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SALIDA}/${imagen} ${DOCS}/${imagen}
+                  RESULT_VARIABLE distinta)
+  if(distinta)
+    list(APPEND distintas ${imagen})
+  endif()
+endforeach()
+if(distintas)
+  message(FATAL_ERROR "docs/ is not what the program draws today: ${distintas}. "
+                      "Draw them again: <build>/tools/capturas/Tirobel <project>/docs")
+endif()
