@@ -4,8 +4,9 @@
 // refused name), fonetica.png, imprimir.png, acerca.png, publicidad.png (the banner's
 // five frames), menu.png (the sheet's context menu), calidad.png (the printed page as it
 // was and as it is now, rendered by poppler's pdftoppm at 600 dpi), practica.png (the
-// preview of Juan Carlos's practice sheet) and practica-pagina.png (its first page, by
-// pdftoppm at 150 dpi). Each window gets a plain title bar with its caption, as a
+// preview of Juan Carlos's practice sheet), practica-pagina.png (its first page, by
+// pdftoppm at 150 dpi) and practica-e-imprimir.png (that page beside the page IMPRIMIR
+// prints). Each window gets a plain title bar with its caption, as a
 // desktop shows it.
 #include "platform/aspecto.h"
 #include "platform/memoria.h"
@@ -170,6 +171,36 @@ QByteArray PaginaDeLaImagen(const QImage& imagen, qint16 izquierdo, qint16 super
     return memoria.data();
 }
 
+// The first page of a practice sheet beside the A4 page IMPRIMIR prints of the sheet in
+// view (its margins centred), both at 150 dpi, each under its caption.
+QImage JuntoALaHoja(const QImage& practica)
+{
+    const modKatakana::HojaDibujada* hoja = modKatakana::HojaEnVista();
+    if (!hoja || practica.isNull())
+        return QImage();
+    const modVarios::Margenes centrados = modVarios::MargenesCentrados(&hoja->lamina);
+    const QImage impresa = Recorte(modVarios::PaginaPdf(hoja->lamina, centrados.izquierdo, centrados.superior), 150,
+                                   QRectF(0, 0, 210, 297));
+    if (impresa.isNull())
+        return QImage();
+    constexpr int rotulo = 40;
+    constexpr int separacion = 24;
+    QImage imagen(practica.width() + separacion + impresa.width(),
+                  rotulo + std::max(practica.height(), impresa.height()), QImage::Format_RGB32);
+    imagen.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&imagen);
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(22);
+    p.setFont(fuente);
+    p.setPen(QColor(0x3C, 0x3F, 0x4A));
+    p.drawText(QRect(0, 0, practica.width(), rotulo), Qt::AlignCenter, QStringLiteral("Hoja de práctica, página 1"));
+    p.drawText(QRect(practica.width() + separacion, 0, impresa.width(), rotulo), Qt::AlignCenter,
+               QStringLiteral("La página que imprime IMPRIMIR"));
+    p.drawImage(0, rotulo, practica);
+    p.drawImage(practica.width() + separacion, rotulo, impresa);
+    return imagen;
+}
+
 // The first glyphs of the printed page of the sheet in view, at 600 dpi: on the left as
 // printing painted the 96-dpi picture of the canvas, on the right as it paints the sheet
 // now, at the paper's resolution.
@@ -274,9 +305,10 @@ int main(int argc, char* argv[])
     Guardar(ConTitulo(vista), "practica.png");
     vista->close();
     delete vista;
-    Guardar(Recorte(modPractica::Pdf(practica, modPractica::Titulo(practica)), 150,
-                    QRectF(0, 0, modPractica::AnchoPagina, modPractica::AltoPagina)),
-            "practica-pagina.png");
+    const QImage paginaPractica = Recorte(modPractica::Pdf(practica, modPractica::Titulo(practica)), 150,
+                                          QRectF(0, 0, modPractica::AnchoPagina, modPractica::AltoPagina));
+    Guardar(paginaPractica, "practica-pagina.png");
+    Guardar(JuntoALaHoja(paginaPractica), "practica-e-imprimir.png");
 
     auto* imprimir = new frmImprimir(&principal);
     imprimir->show();
