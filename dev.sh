@@ -45,11 +45,20 @@ instalar() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${faltan[@]}"
 }
 
+# compilar DIR [cmake options] [--target T...]
 compilar() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@"
-  cmake --build "$dir" -j "$JOBS"
+  local -a opciones=() objetivos=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = --target ]; then objetivos=("${@:2}"); break; fi
+    opciones+=("$1"); shift
+  done
+  cmake -S . -B "$dir" "${opciones[@]}"
+  cmake --build "$dir" -j "$JOBS" ${objetivos[@]+--target "${objetivos[@]}"}
 }
+
+# The tests built again with ThreadSanitizer.
+HILOS=(tst_consulta)
 
 # The project's C++ files: those git tracks and, run by hand, new ones not yet added
 # (none of what .gitignore leaves out, like the build folders).
@@ -129,6 +138,11 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       probar "$BUILD-asan" -LE integracion
+    # What runs on threads of its own, once more under ThreadSanitizer: only those tests
+    # are built this way.
+    compilar "$BUILD-tsan" -DCMAKE_CXX_COMPILER=clang++ -DTIROBEL_WERROR=ON -DTIROBEL_TSAN=ON -DTIROBEL_BENCH=OFF \
+      -DTIROBEL_TOOLS=OFF --target "${HILOS[@]}"
+    TSAN_OPTIONS=halt_on_error=1 probar "$BUILD-tsan" -R "^($(IFS='|'; echo "${HILOS[*]}"))\$"
     ;;
   analizar)
     instalar

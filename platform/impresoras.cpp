@@ -2,8 +2,13 @@
 
 #include <QLibrary>
 #include <algorithm>
+#include <cerrno>
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace modPlataforma {
 
@@ -56,26 +61,11 @@ struct BibliotecaCups {
     bool cargada = false;
 };
 
-// The library, loaded once by whichever thread asks first; `cargada` is false when it
-// or one of its functions is missing, which counts as having no print system.
-const BibliotecaCups& Cups()
-{
-    static const BibliotecaCups biblioteca = [] {
-        BibliotecaCups b;
-        QLibrary cups(QStringLiteral("cups"), 2);
-        if (!cups.load())
-            return b;
-        bool todas = true;
-#define TIROBEL_RESOLVER(f)                                                                                            \
-    b.f = reinterpret_cast<decltype(b.f)>(cups.resolve(#f));                                                           \
-    todas = todas && b.f;
-        TIROBEL_FUNCIONES_CUPS(TIROBEL_RESOLVER)
-#undef TIROBEL_RESOLVER
-        b.cargada = todas;
-        return b;
-    }();
-    return biblioteca;
-}
+// Filled once by CargarCups, on the thread that starts the questions and before their
+// threads start; read-only from then on.
+BibliotecaCups biblioteca;
+
+const BibliotecaCups& Cups() { return biblioteca; }
 
 // How often a wait for the server looks at the time limit and the flag.
 constexpr double SegundosEntreMiradas = 0.25;
@@ -176,7 +166,7 @@ Impresoras ConsultarImpresoras(const Plazo& plazo)
     return r;
 }
 
-Entrega EntregarTrabajo(const std::string& cola, const QByteArray& pdf, const std::string& titulo, int copias,
+Entrega EntregarTrabajo(const std::string& cola, const std::string& pdf, const std::string& titulo, int copias,
                         const Plazo& plazo)
 {
     Entrega r;
@@ -222,8 +212,7 @@ Entrega EntregarTrabajo(const std::string& cola, const QByteArray& pdf, const st
     bool entregado = false;
     if (cups.cupsStartDocument(http.get(), cola.c_str(), r.trabajo, titulo.c_str(), CUPS_FORMAT_PDF, 1)
         == HTTP_STATUS_CONTINUE) {
-        const bool escrito =
-            cups.cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+        const bool escrito = cups.cupsWriteRequestData(http.get(), pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
         // The server's answer to the document is read even after a failed write.
         entregado = cups.cupsFinishDocument(http.get(), cola.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE && escrito;
     }
@@ -239,5 +228,61 @@ Entrega EntregarTrabajo(const std::string& cola, const QByteArray& pdf, const st
     r.respuesta = Respuesta::Hecho;
     return r;
 }
+
+bool CargarCups()
+{
+    static const bool cargada = [] {
+        QLibrary cups(QStringLiteral("cups"), 2);
+        if (!cups.load())
+            return false;
+        BibliotecaCups b;
+        bool todas = true;
+#define TIROBEL_RESOLVER(f)                                                                                            \
+    b.f = reinterpret_cast<decltype(b.f)>(cups.resolve(#f));                                                           \
+    todas = todas && b.f;
+        TIROBEL_FUNCIONES_CUPS(TIROBEL_RESOLVER)
+#undef TIROBEL_RESOLVER
+        b.cargada = todas;
+        biblioteca = b;
+        return todas;
+    }();
+    return cargada;
+}
+
+template <class R>
+Consulta<R>::~Consulta()
+{
+    for (const int extremo : tubo)
+        if (extremo >= 0)
+            ::close(extremo);
+}
+
+template <class R>
+std::shared_ptr<Consulta<R>> Preguntar(std::function<R(const Plazo&)> tarea, std::chrono::steady_clock::duration limite)
+{
+    CargarCups();
+    std::shared_ptr<Consulta<R>> consulta(new Consulta<R>);
+    consulta->plazo = {std::chrono::steady_clock::now() + limite, &consulta->abandonada};
+    if (::pipe2(consulta->tubo, O_CLOEXEC) != 0)
+        return nullptr;
+    try {
+        std::thread([consulta, tarea = std::move(tarea)] {
+            consulta->resultado = tarea(consulta->plazo);
+            consulta->contestada.store(true, std::memory_order_release);
+            const char hecho = 1;
+            while (::write(consulta->tubo[1], &hecho, 1) < 0 && errno == EINTR) { }
+        }).detach();
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    return consulta;
+}
+
+template class Consulta<Impresoras>;
+template class Consulta<Entrega>;
+template std::shared_ptr<Consulta<Impresoras>> Preguntar(std::function<Impresoras(const Plazo&)>,
+                                                         std::chrono::steady_clock::duration);
+template std::shared_ptr<Consulta<Entrega>> Preguntar(std::function<Entrega(const Plazo&)>,
+                                                      std::chrono::steady_clock::duration);
 
 }  // namespace modPlataforma

@@ -12,17 +12,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QPromise>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <atomic>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 using namespace modPlataforma;
 
@@ -101,37 +97,25 @@ private:
 
 // Runs `tarea` on a thread of its own while the window goes on handling its events,
 // until it answers or the time limit is past. Nothing when the window closed meanwhile
-// or the program is ending: then the task is given up and its answer dropped.
+// or the program is ending: then the task is given up and its answer dropped. `tarea`
+// runs on that thread, so it holds nothing of Qt's (see platform/impresoras.h).
 template <class R>
 std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(const modPlataforma::Plazo&)> tarea)
 {
-    struct Trabajo {
-        std::atomic<bool> abandonado{false};
-        modPlataforma::Plazo plazo;
-        QPromise<R> promesa;
-    };
-    // Shared with the thread, which may outlive this call and even the program's windows.
-    auto trabajo = std::make_shared<Trabajo>();
-    trabajo->plazo = {std::chrono::steady_clock::now() + TiempoDeEspera, &trabajo->abandonado};
     R sinRespuesta;
     sinRespuesta.respuesta = Respuesta::SinRespuesta;
     auto abierta = [&ventana] { return ventana && ventana->isVisible(); };
     if (!abierta())
         return std::nullopt;
 
-    QEventLoop bucle;
-    QFutureWatcher<R> vigia;
-    QObject::connect(&vigia, &QFutureWatcherBase::finished, &bucle, &QEventLoop::quit);
-    trabajo->promesa.start();
-    vigia.setFuture(trabajo->promesa.future());
-    try {
-        std::thread([trabajo, tarea = std::move(tarea)] {
-            trabajo->promesa.addResult(tarea(trabajo->plazo));
-            trabajo->promesa.finish();
-        }).detach();
-    } catch (const std::system_error&) {
+    // Shared with the thread, which may outlive this call and even the program's windows.
+    const auto consulta = modPlataforma::Preguntar<R>(std::move(tarea), TiempoDeEspera);
+    if (!consulta)
         return sinRespuesta;  // no thread to be had: as good as no answer
-    }
+    QEventLoop bucle;
+    // The thread's answer wakes the loop: it writes to a pipe this waits on.
+    QSocketNotifier contestada(consulta->Aviso(), QSocketNotifier::Read);
+    QObject::connect(&contestada, &QSocketNotifier::activated, &bucle, &QEventLoop::quit);
     QTimer limite;
     limite.setSingleShot(true);
     QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
@@ -141,10 +125,10 @@ std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(c
     bucle.exec();
     QGuiApplication::restoreOverrideCursor();
 
-    if (vigia.future().resultCount() > 0)
-        return vigia.future().result();
-    trabajo->abandonado = true;
-    if (!abierta() || !trabajo->plazo.Vencido())
+    if (consulta->Contestada())
+        return consulta->Resultado();
+    consulta->Abandonar();
+    if (!abierta() || !consulta->Vencida())
         return std::nullopt;
     return sinRespuesta;
 }
@@ -277,10 +261,12 @@ void ImprimirDocumento(QWidget* ventana, const QString& titulo,
     const std::optional<QByteArray> pdf = cola && padre && padre->isVisible() ? documento() : std::nullopt;
     if (!pdf)
         return;
+    // Plain copies for the thread: it may outlive this call.
     const std::string trabajo = titulo.toStdString();
+    const std::string bytes = pdf->toStdString();
     const auto entrega =
-        SinBloquear<modPlataforma::Entrega>(padre, [cola, pdf, trabajo](const modPlataforma::Plazo& p) {
-            return modPlataforma::EntregarTrabajo(cola->nombre, *pdf, trabajo, cola->copias, p);
+        SinBloquear<modPlataforma::Entrega>(padre, [cola, bytes, trabajo](const modPlataforma::Plazo& p) {
+            return modPlataforma::EntregarTrabajo(cola->nombre, bytes, trabajo, cola->copias, p);
         });
     if (entrega && entrega->respuesta != Respuesta::Hecho)
         AvisarFallo(padre, entrega->respuesta);
