@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace modPlataforma {
@@ -18,6 +20,30 @@ bool Escribir(QFileDevice& archivo, const Escritor& escribir, bool regular)
     return !regular || (archivo.size() == archivo.pos() && ::fsync(archivo.handle()) == 0);
 }
 
+// A device cannot be replaced by a renamed file: a character device (/dev/null) is
+// written as it is. Anything else that is not a file is refused: a FIFO or a socket
+// would take the document nowhere a user could keep, and opening a FIFO for writing
+// waits for a reader, for ever if none comes. So it is opened without waiting, and what
+// it is asked of the open descriptor, which cannot change under us as the name can.
+bool EscribirEnDispositivo(const QString& archivo, const Escritor& escribir)
+{
+    const int fd = ::open(QFile::encodeName(archivo).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;  // a FIFO with no reader or a socket: ENXIO
+    struct stat s { };
+    const int modo = ::fstat(fd, &s) == 0 && S_ISCHR(s.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+    // The device is then written as any program writes it, waiting when it must.
+    QFile directo;
+    if (modo < 0 || ::fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0
+        || !directo.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    const bool escrito = Escribir(directo, escribir, false);
+    directo.close();
+    return escrito && directo.error() == QFileDevice::NoError;
+}
+
 }  // namespace
 
 bool GuardarArchivo(const QString& archivo, const Escritor& escribir)
@@ -26,15 +52,8 @@ bool GuardarArchivo(const QString& archivo, const Escritor& escribir)
     const QFileInfo info(archivo);
     if (info.isDir())
         return false;
-    if (info.exists() && !info.isFile()) {
-        // A device cannot be replaced by a renamed file: it is written as it is.
-        QFile directo(archivo);
-        if (!directo.open(QIODevice::WriteOnly))
-            return false;
-        const bool escrito = Escribir(directo, escribir, false);
-        directo.close();
-        return escrito && directo.error() == QFileDevice::NoError;
-    }
+    if (info.exists() && !info.isFile())
+        return EscribirEnDispositivo(archivo, escribir);
     // QSaveFile follows links itself: the file a link stands for is replaced, and the
     // link stays.
     QSaveFile temporal(archivo);

@@ -15,8 +15,10 @@ using Escritor = std::function<bool(QIODevice&)>;
 // Saves what `escribir` writes as `archivo`. True only when every byte written was
 // flushed, synced and closed, and the file then took the name: on any failure the
 // temporary file is removed and a file already called `archivo` is left as it was.
-// A link is followed (its target is replaced, the link stays); a target that is not a
-// regular file (a device) is written in place, with the same checks.
+// A link is followed (its target is replaced, the link stays); a character device
+// (/dev/null) is written in place, with the same checks; any other target that is not a
+// regular file (a FIFO, a socket, a block device) is refused at once, without waiting
+// for a FIFO's reader.
 bool GuardarArchivo(const QString& archivo, const Escritor& escribir);
 bool GuardarArchivo(const QString& archivo, const QByteArray& datos);
 

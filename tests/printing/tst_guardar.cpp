@@ -3,22 +3,36 @@
 // file of that name is kept as it was, nothing is left behind and the user is told.
 // The small file system is a tmpfs mounted by the test in a mount namespace of its own,
 // so that nothing stays mounted whatever happens to the test.
+// Targets that are not files (a FIFO, a socket, a device), through each way the program
+// saves: the window never waits for them.
 #include "platform/guardado.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
+#include "windows/exportar.h"
+#include "windows/frmPractica.h"
 #include "windows/impresion.h"
 #include "windows/pagina.h"
 
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace modVarios;
 
@@ -45,6 +59,114 @@ bool Escribir(const QString& archivo, const QByteArray& datos)
     return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size() && f.flush();
 }
 
+// The kind of what `ruta` is, links not followed: "fifo", "socket", "char", "link",
+// "file", "" when there is nothing.
+QString Clase(const QString& ruta)
+{
+    struct stat s { };
+    if (lstat(QFile::encodeName(ruta).constData(), &s) != 0)
+        return QString();
+    if (S_ISFIFO(s.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISSOCK(s.st_mode))
+        return QStringLiteral("socket");
+    if (S_ISCHR(s.st_mode))
+        return QStringLiteral("char");
+    if (S_ISLNK(s.st_mode))
+        return QStringLiteral("link");
+    return S_ISREG(s.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
+// Opens a FIFO for reading after a few seconds, and reads what comes, so that a save
+// that waits for a reader ends (and its test fails) instead of hanging for ever.
+class Vigia {
+public:
+    explicit Vigia(const QString& fifo) : ruta(QFile::encodeName(fifo))
+    {
+        hilo = std::thread([this] {
+            std::unique_lock<std::mutex> bloqueo(cerrojo);
+            if (aviso.wait_for(bloqueo, std::chrono::seconds(3), [this] { return fin; }))
+                return;
+            abierto = true;
+            bloqueo.unlock();
+            const int fd = ::open(ruta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            // Until the writer closes, once it has written something; ten seconds at most.
+            bool leido = false;
+            char trozo[4096];
+            for (int i = 0; i < 100; ++i) {
+                pollfd espera{fd, POLLIN, 0};
+                if (poll(&espera, 1, 100) <= 0)
+                    continue;
+                const ssize_t n = ::read(fd, trozo, sizeof trozo);
+                if (n == 0 && leido)
+                    break;
+                leido = leido || n > 0;
+            }
+            ::close(fd);
+        });
+    }
+    ~Vigia()
+    {
+        {
+            const std::lock_guard<std::mutex> bloqueo(cerrojo);
+            fin = true;
+        }
+        aviso.notify_all();
+        hilo.join();
+    }
+    Vigia(const Vigia&) = delete;
+    Vigia& operator=(const Vigia&) = delete;
+
+    // Whether it has opened the FIFO: the save had to wait for it.
+    bool Abierto()
+    {
+        const std::lock_guard<std::mutex> bloqueo(cerrojo);
+        return abierto;
+    }
+
+private:
+    QByteArray ruta;
+    std::mutex cerrojo;
+    std::condition_variable aviso;
+    bool fin = false;
+    bool abierto = false;
+    std::thread hilo;
+};
+
+// A UNIX socket bound at `ruta`, for as long as it lives.
+struct Enchufe {
+    int fd = -1;
+    explicit Enchufe(const QString& ruta)
+    {
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        const QByteArray nombre = QFile::encodeName(ruta);
+        if (size_t(nombre.size()) >= sizeof direccion.sun_path)
+            return;
+        qstrcpy(direccion.sun_path, nombre.constData());
+        fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API takes its address so
+        if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~Enchufe()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Enchufe(const Enchufe&) = delete;
+    Enchufe& operator=(const Enchufe&) = delete;
+};
+
+QList<modPractica::Nombre> Nombres(const QString& nombre)
+{
+    return {{nombre, modPractica::Transcribir(nombre).silabas}};
+}
+
 }  // namespace
 
 class PruebaGuardar : public QObject {
@@ -69,6 +191,65 @@ class PruebaGuardar : public QObject {
         if (montado)
             umount2(QFile::encodeName(montaje).constData(), MNT_DETACH);
         montado = false;
+    }
+
+    // Saves the sheet of `f` as `archivo` the way `ruta` does, as a user does it:
+    // "imagen", the sheet's "Guardar imagen…" and its dialog; "pdf", the print window's
+    // offer with no printer; "practica", the practice sheet's "Guardar PDF…"; "directo",
+    // modPlataforma::GuardarArchivo with a few bytes. The warnings shown, as
+    // "title: text"; for "directo", none, or "false" when it failed.
+    QStringList GuardarPor(const QString& ruta, const QString& archivo)
+    {
+        if (ruta == QLatin1String("directo"))
+            return modPlataforma::GuardarArchivo(archivo, QByteArray("el documento nuevo")) ? QStringList()
+                                                                                            : QStringList{"false"};
+        QList<CajaVista> cajas;
+        {
+            // Yes to replacing what is there, OK to a warning.
+            Contestador contestador(QMessageBox::Yes, CerrarAvisos);
+            if (ruta == QLatin1String("practica")) {
+                frmPractica v(Nombres(QStringLiteral("Takemura")));
+                v.show();
+                if (QTest::qWaitForWindowExposed(&v)) {
+                    ContestadorArchivo archivador(archivo);
+                    QTest::mouseClick(v.cmdGuardar, Qt::LeftButton);
+                }
+            } else {
+                TranscribirEn(f, QStringLiteral("Takemura"));
+                if (ruta == QLatin1String("pdf")) {
+                    AbrirImprimir(f, [&](frmImprimir* v) {
+                        ContestadorArchivo archivador(archivo);
+                        PulsarEn(v, 6);
+                    });
+                } else {
+                    QTest::keyClick(f->picContenedor, Qt::Key_F10, Qt::ShiftModifier);
+                    auto* menu = f->findChild<QMenu*>(QStringLiteral("menuHoja"));
+                    if (menu && menu->isVisible()) {
+                        ContestadorArchivo archivador(archivo, modExportar::FiltrosGuardar().constFirst());
+                        QAction* guardar = menu->actions().at(2);
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(guardar).center());
+                    }
+                }
+            }
+            cajas = contestador.cajas;
+        }
+        QStringList avisos;
+        for (const CajaVista& c : std::as_const(cajas))
+            if (c.botones == QMessageBox::Ok)
+                avisos << c.titulo + QLatin1String(": ") + c.texto;
+        return avisos;
+    }
+
+    // The warning `ruta` gives when `archivo` could not be saved.
+    static QStringList Fallo(const QString& ruta, const QString& archivo)
+    {
+        if (ruta == QLatin1String("directo"))
+            return {QStringLiteral("false")};
+        const QString titulo =
+            ruta == QLatin1String("pdf") ? strTituloErrorImpresion : modExportar::strTituloErrorGuardar;
+        const QString texto =
+            ruta == QLatin1String("imagen") ? modExportar::TextoErrorGuardar(archivo) : TextoErrorPdf(archivo);
+        return {titulo + QLatin1String(": ") + modPlataforma::Lineas(texto)};
     }
 
 private slots:
@@ -291,6 +472,87 @@ private slots:
             hay << (i.isSymLink() ? i.fileName() + u'>' + QFile(i.filePath()).symLinkTarget().remove(d.path() + u'/')
                                   : i.fileName());
         QCOMPARE(hay, quedan);
+    }
+
+    // A target that is not a file: a FIFO or a socket gets the route's warning at once,
+    // whether or not something reads the FIFO; a character device (a node of /dev/null)
+    // is written in place. Each stays what it was, and nothing else appears beside it.
+    void especiales_data()
+    {
+        QTest::addColumn<QString>("ruta");      // as GuardarPor takes it
+        QTest::addColumn<QString>("objetivo");  // "fifo", "fifo leida", "enlace a fifo", "socket", "nulo"
+        QTest::addColumn<bool>("guarda");
+        QTest::newRow("FIFO without a reader, the sheet's picture") << "imagen"
+                                                                    << "fifo" << false;
+        QTest::newRow("FIFO without a reader, the print window's PDF") << "pdf"
+                                                                       << "fifo" << false;
+        QTest::newRow("FIFO without a reader, the practice sheet's PDF") << "practica"
+                                                                         << "fifo" << false;
+        QTest::newRow("link to a FIFO without a reader") << "directo"
+                                                         << "enlace a fifo" << false;
+        QTest::newRow("FIFO that something reads") << "directo"
+                                                   << "fifo leida" << false;
+        QTest::newRow("UNIX socket, the sheet's picture") << "imagen"
+                                                          << "socket" << false;
+        QTest::newRow("UNIX socket, the print window's PDF") << "pdf"
+                                                             << "socket" << false;
+        QTest::newRow("null device, the sheet's picture") << "imagen"
+                                                          << "nulo" << true;
+        QTest::newRow("null device, the print window's PDF") << "pdf"
+                                                             << "nulo" << true;
+        QTest::newRow("null device, the practice sheet's PDF") << "practica"
+                                                               << "nulo" << true;
+    }
+
+    void especiales()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QString, objetivo);
+        QFETCH(bool, guarda);
+        QTemporaryDir dir(carpeta.filePath(QStringLiteral("especial-XXXXXX")));
+        QVERIFY(dir.isValid());
+        const QString archivo =
+            dir.filePath(ruta == QLatin1String("imagen") ? QStringLiteral("hoja.png") : QStringLiteral("hoja.pdf"));
+        QString real = archivo;  // what the name stands for
+        if (objetivo == QLatin1String("enlace a fifo")) {
+            real = dir.filePath(QStringLiteral("real.pdf"));
+            QVERIFY(QFile::link(real, archivo));
+        }
+        std::optional<Enchufe> enchufe;
+        if (objetivo == QLatin1String("socket")) {
+            enchufe.emplace(real);
+            QVERIFY2(enchufe->fd >= 0, qPrintable(qt_error_string(errno)));
+        } else if (objetivo == QLatin1String("nulo")) {
+            // A node of the test's own: a writer that replaced its target could not
+            // replace the system's /dev/null.
+            if (mknod(QFile::encodeName(real).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP(qPrintable(QStringLiteral("cannot make a device node: %1").arg(qt_error_string(errno))));
+        } else {
+            QVERIFY(mkfifo(QFile::encodeName(real).constData(), 0644) == 0);
+        }
+        const QString clase = Clase(real);
+        const QStringList antes = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        int lector = -1;
+        if (objetivo == QLatin1String("fifo leida"))
+            QVERIFY((lector = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) >= 0);
+
+        QStringList avisos;
+        bool espero = false;
+        {
+            std::optional<Vigia> vigia;
+            if (clase == QLatin1String("fifo"))
+                vigia.emplace(real);
+            avisos = GuardarPor(ruta, archivo);
+            espero = vigia && vigia->Abierto();
+        }
+        if (lector >= 0)
+            ::close(lector);
+        QVERIFY2(!espero, "the save waited for something to read the FIFO");
+        QCOMPARE(avisos, guarda ? QStringList() : Fallo(ruta, archivo));
+        QCOMPARE(Clase(real), clase);
+        if (real != archivo)
+            QCOMPARE(Clase(archivo), QStringLiteral("link"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), antes);
     }
 };
 
