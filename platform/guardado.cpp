@@ -46,8 +46,16 @@ bool EscribirEnDispositivo(const QString& archivo, const Escritor& escribir)
 
 }  // namespace
 
+bool NombreEscribible(const QString& archivo)
+{
+    return !archivo.contains(QChar::ReplacementCharacter) && !archivo.contains(QChar::Null)
+           && QFile::decodeName(QFile::encodeName(archivo)) == archivo;
+}
+
 bool GuardarArchivo(const QString& archivo, const Escritor& escribir)
 {
+    if (!NombreEscribible(archivo))
+        return false;
     // What the name stands for, through any links.
     const QFileInfo info(archivo);
     if (info.isDir())

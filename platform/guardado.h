@@ -12,7 +12,16 @@ namespace modPlataforma {
 // Writes the whole document on the device it is given; false when it could not.
 using Escritor = std::function<bool(QIODevice&)>;
 
-// Saves what `escribir` writes as `archivo`. True only when every byte written was
+// Whether `archivo` reaches the file system as the very name it shows. The file dialogs
+// hand back names decoded from the bytes on disk, and bytes that are not UTF-8 come back
+// as U+FFFD, which would be written as U+FFFD's own bytes: another file. A U+FFFD is
+// therefore refused even though it could have been typed, since neither the program nor
+// the user can tell the two apart; so is a lone surrogate, which has no bytes of its
+// own, and NUL, which would end the name early.
+bool NombreEscribible(const QString& archivo);
+
+// Saves what `escribir` writes as `archivo`, a name NombreEscribible takes (any other is
+// refused, and nothing is written). True only when every byte written was
 // flushed, synced and closed, and the file then took the name: on any failure the
 // temporary file is removed and a file already called `archivo` is left as it was.
 // A link is followed (its target is replaced, the link stays); a character device

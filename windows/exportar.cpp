@@ -32,6 +32,17 @@ QString TextoErrorGuardar(const QString& archivo)
         .arg(QDir::toNativeSeparators(archivo));
 }
 
+const QString strTextoNombreNoEscribible =
+    QStringLiteral("El nombre «%1» no se puede escribir tal cual en este sistema: se guardaría con otro nombre.\r"
+                   "No se ha guardado nada; elige otro nombre.");
+
+QString TextoNombreNoEscribible(const QString& archivo)
+{
+    const QFileInfo info(archivo);
+    return strTextoNombreNoEscribible.arg(
+        modPlataforma::NombreEscribible(info.path()) ? info.fileName() : QDir::toNativeSeparators(archivo));
+}
+
 namespace {
 
 struct TipoArchivo {
@@ -190,6 +201,10 @@ void GuardarImagen(QWidget* padre)
         return;
     const QString archivo = dialogo.selectedFiles().constFirst();
     modPlataforma::RecordarGuardado(archivo);
+    if (!modPlataforma::NombreEscribible(archivo)) {
+        Aviso(vivo, strTituloErrorGuardar, TextoNombreNoEscribible(archivo));
+        return;
+    }
     const TipoArchivo& tipo = TipoDeArchivo(archivo, TipoDeFiltro(dialogo.selectedNameFilter()));
     if (tipo.formato == Formato::Pdf) {
         // The page IMPRIMIR would print: asked first, as IMPRIMIR asks, when it may not fit.

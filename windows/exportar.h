@@ -38,5 +38,11 @@ extern const QString strTituloGuardar;
 QStringList FiltrosGuardar();
 extern const QString strTituloErrorGuardar;
 QString TextoErrorGuardar(const QString& archivo);
+// A name that the file system would get under other bytes (see
+// modPlataforma::NombreEscribible), for every way the program saves a file: the text,
+// with %1 for the name, and the text naming `archivo` (its name, or its whole path when
+// a folder's name is at fault).
+extern const QString strTextoNombreNoEscribible;
+QString TextoNombreNoEscribible(const QString& archivo);
 
 }  // namespace modExportar

@@ -391,6 +391,10 @@ void frmPractica::GuardarPdf()
         return;
     const QString archivo = dialogo.selectedFiles().constFirst();
     modPlataforma::RecordarGuardado(archivo);
+    if (!modPlataforma::NombreEscribible(archivo)) {
+        Aviso(this, modExportar::strTituloErrorGuardar, modExportar::TextoNombreNoEscribible(archivo));
+        return;
+    }
     bool detenido = false;
     const bool guardado =
         GuardarArchivo(archivo, [this, &detenido](QIODevice& destino) { return Escribir(destino, detenido); });

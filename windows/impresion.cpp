@@ -5,6 +5,7 @@
 #include "platform/plataforma.h"
 #include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
+#include "windows/exportar.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmPrincipal.h"
 #include "windows/pagina.h"
@@ -133,10 +134,15 @@ std::optional<R> SinBloquear(const QPointer<QWidget>& ventana, std::function<R(c
     return sinRespuesta;
 }
 
-// Saves the page as a PDF file; the error message when it could not be saved whole.
+// Saves the page as a PDF file; the error message when it could not be saved whole, or
+// not under the very name chosen.
 void GuardarPdfEn(QWidget* padre, const QString& archivo, const modKatakana::HojaDibujada& hoja, qint16 left,
                   qint16 top)
 {
+    if (!modPlataforma::NombreEscribible(archivo)) {
+        Aviso(padre, strTituloErrorImpresion, modExportar::TextoNombreNoEscribible(archivo));
+        return;
+    }
     const QByteArray pdf = PaginaPdf(hoja.lamina, left, top, DatosDeLaHoja(hoja.nombre, hoja.lamina));
     if (pdf.isEmpty() || !modPlataforma::GuardarArchivo(archivo, pdf))
         Aviso(padre, strTituloErrorImpresion, TextoErrorPdf(archivo));

@@ -3,8 +3,9 @@
 // file of that name is kept as it was, nothing is left behind and the user is told.
 // The small file system is a tmpfs mounted by the test in a mount namespace of its own,
 // so that nothing stays mounted whatever happens to the test.
-// Targets that are not files (a FIFO, a socket, a device), through each way the program
-// saves: the window never waits for them.
+// Targets that are not files (a FIFO, a socket, a device), and names that the file
+// system would get under other bytes, through each way the program saves: the window
+// never waits for them, and nothing is written under another name.
 #include "platform/guardado.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
@@ -17,9 +18,11 @@
 #include "windows/pagina.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <condition_variable>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
@@ -162,6 +165,37 @@ struct Enchufe {
     Enchufe& operator=(const Enchufe&) = delete;
 };
 
+// The names in `carpeta` as bytes, as the file system has them.
+QList<QByteArray> Crudos(const QByteArray& carpeta)
+{
+    QList<QByteArray> nombres;
+    if (DIR* d = opendir(carpeta.constData())) {
+        while (const dirent* e = readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                nombres << QByteArray(e->d_name);
+        closedir(d);
+    }
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+// Empties `carpeta` by bytes, and the folders in it: QDir cannot remove what it cannot
+// name. The tests make no deeper folders.
+void VaciarCrudos(const QByteArray& carpeta)
+{
+    for (const QByteArray& n : Crudos(carpeta)) {
+        const QByteArray ruta = carpeta + '/' + n;
+        struct stat s { };
+        if (lstat(ruta.constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
+            ::unlink(ruta.constData());
+            continue;
+        }
+        for (const QByteArray& dentro : Crudos(ruta))
+            ::unlink((ruta + '/' + dentro).constData());
+        ::rmdir(ruta.constData());
+    }
+}
+
 QList<modPractica::Nombre> Nombres(const QString& nombre)
 {
     return {{nombre, modPractica::Transcribir(nombre).silabas}};
@@ -240,16 +274,21 @@ class PruebaGuardar : public QObject {
         return avisos;
     }
 
-    // The warning `ruta` gives when `archivo` could not be saved.
-    static QStringList Fallo(const QString& ruta, const QString& archivo)
+    // The warning `texto` as `ruta` shows it, in GuardarPor's form.
+    static QStringList Avisado(const QString& ruta, const QString& texto)
     {
         if (ruta == QLatin1String("directo"))
             return {QStringLiteral("false")};
         const QString titulo =
             ruta == QLatin1String("pdf") ? strTituloErrorImpresion : modExportar::strTituloErrorGuardar;
-        const QString texto =
-            ruta == QLatin1String("imagen") ? modExportar::TextoErrorGuardar(archivo) : TextoErrorPdf(archivo);
         return {titulo + QLatin1String(": ") + modPlataforma::Lineas(texto)};
+    }
+
+    // The warning `ruta` gives when `archivo` could not be saved.
+    static QStringList Fallo(const QString& ruta, const QString& archivo)
+    {
+        return Avisado(ruta, ruta == QLatin1String("imagen") ? modExportar::TextoErrorGuardar(archivo)
+                                                             : TextoErrorPdf(archivo));
     }
 
 private slots:
@@ -553,6 +592,85 @@ private slots:
         if (real != archivo)
             QCOMPARE(Clase(archivo), QStringLiteral("link"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), antes);
+    }
+
+    // A name that the file system would get as other bytes is refused with a warning
+    // that names it, and nothing is written: bytes that are not UTF-8 (the dialog hands
+    // them back as U+FFFD, which is written as U+FFFD's own bytes), a lone surrogate, a
+    // NUL. Any name that UTF-8 can hold is written with exactly its bytes.
+    void nombres_data()
+    {
+        QTest::addColumn<QString>("ruta");        // as GuardarPor takes it
+        QTest::addColumn<QByteArray>("antes");    // made first, as bytes: a file, or a folder when it ends in '/'
+        QTest::addColumn<QString>("nombre");      // the name chosen, as the dialog gives it back
+        QTest::addColumn<QByteArray>("escrito");  // the new name in the folder as bytes; empty: refused
+        const QString png = QFile::decodeName("hoja-\xe9\xff.png");
+        const QString pdf = QFile::decodeName("hoja-\xe9\xff.pdf");
+        QTest::newRow("not UTF-8, the sheet's picture")
+            << "imagen" << QByteArray("hoja-\xe9\xff.png") << png << QByteArray();
+        QTest::newRow("not UTF-8, the print window's PDF")
+            << "pdf" << QByteArray("hoja-\xe9\xff.pdf") << pdf << QByteArray();
+        QTest::newRow("not UTF-8, the practice sheet's PDF")
+            << "practica" << QByteArray("hoja-\xe9\xff.pdf") << pdf << QByteArray();
+        QTest::newRow("not UTF-8, no such file yet") << "directo" << QByteArray() << png << QByteArray();
+        QTest::newRow("a folder whose name is not UTF-8")
+            << "imagen" << QByteArray("carpeta-\xe9/") << QFile::decodeName("carpeta-\xe9/hoja.png") << QByteArray();
+        QTest::newRow("a lone surrogate")
+            << "directo" << QByteArray() << QStringLiteral("hoja-") + QChar(0xd800) + QStringLiteral(".png")
+            << QByteArray();
+        QTest::newRow("a NUL") << "directo" << QByteArray()
+                               << QStringLiteral("hoja") + QChar(0) + QStringLiteral(".png") << QByteArray();
+        QTest::newRow("accents, the sheet's picture") << "imagen" << QByteArray() << QStringLiteral("hoja-ñandú.png")
+                                                      << QByteArray("hoja-\xc3\xb1"
+                                                                    "and\xc3\xba.png");
+        QTest::newRow("katakana, the practice sheet's PDF")
+            << "practica" << QByteArray() << QStringLiteral("ヒュアン.pdf")
+            << QByteArray("\xe3\x83\x92\xe3\x83\xa5\xe3\x82\xa2\xe3\x83\xb3.pdf");
+        QTest::newRow("outside the BMP") << "directo" << QByteArray() << QStringLiteral("hoja-\U0001F600.png")
+                                         << QByteArray("hoja-\xf0\x9f\x98\x80.png");
+    }
+
+    void nombres()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QByteArray, antes);
+        QFETCH(QString, nombre);
+        QFETCH(QByteArray, escrito);
+        QTemporaryDir dir(carpeta.filePath(QStringLiteral("nombres-XXXXXX")));
+        QVERIFY(dir.isValid());
+        // What was there, made by its bytes: its decoded name would make another file.
+        const QByteArray raiz = QFile::encodeName(dir.path()) + '/';
+        const auto limpiar = qScopeGuard([&raiz] { VaciarCrudos(raiz); });
+        const QByteArray viejo("lo que habia");
+        if (antes.endsWith('/')) {
+            QVERIFY(::mkdir((raiz + antes).constData(), 0755) == 0);
+        } else if (!antes.isEmpty()) {
+            const int fd = ::open((raiz + antes).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, viejo.constData(), size_t(viejo.size())), ssize_t(viejo.size()));
+            ::close(fd);
+        }
+        const QList<QByteArray> habia = Crudos(raiz);
+        const QString archivo = dir.path() + u'/' + nombre;
+
+        const QStringList avisos = GuardarPor(ruta, archivo);
+        QCOMPARE(avisos,
+                 escrito.isEmpty() ? Avisado(ruta, modExportar::TextoNombreNoEscribible(archivo)) : QStringList());
+        QList<QByteArray> hay = habia;
+        if (!escrito.isEmpty())
+            hay << escrito;
+        std::sort(hay.begin(), hay.end());
+        QCOMPARE(Crudos(raiz), hay);
+        if (antes.endsWith('/')) {
+            QCOMPARE(Crudos(raiz + antes), QList<QByteArray>());
+        } else if (!antes.isEmpty()) {
+            QFile f;
+            const int fd = ::open((raiz + antes).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(f.readAll(), viejo);
+        }
+        if (!escrito.isEmpty())
+            QVERIFY(QFileInfo(QFile::decodeName(raiz + escrito)).size() > 0);
     }
 };
 
