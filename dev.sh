@@ -24,6 +24,7 @@ PAQUETES=(
   fonts-kanjistrokeorders  # the practice sheets' font is cut from it; tests draw its kana alone
   poppler-utils
   strace  # watches which files the program opens at start
+  libfuse3-dev  # tst_guardar mounts a FUSE file system of its own, whose folder sync fails
   libcups2-dev cups cups-client
   xvfb xauth xclip xdotool x11-utils xdg-utils openbox
   weston qt6-wayland wl-clipboard  # the Wayland tests: a compositor, Qt's plugin for it, its clipboard

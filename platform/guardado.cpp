@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,20 @@ bool EscribirEnDispositivo(const QString& archivo, const Escritor& escribir)
     return escrito && directo.error() == QFileDevice::NoError;
 }
 
+// Syncs the folder `carpeta`: a rename is only an entry in its folder, and until the
+// folder reaches the disk a power cut may leave the older file, or none, under the name
+// although the new bytes were synced. A file system that cannot sync a folder at all
+// (EINVAL) has nothing more to give, and is not a failure.
+bool SincronizarCarpeta(const QString& carpeta)
+{
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool hecho = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return hecho;
+}
+
 }  // namespace
 
 bool NombreEscribible(const QString& archivo)
@@ -75,7 +90,11 @@ bool GuardarArchivo(const QString& archivo, const Escritor& escribir)
         return false;
     }
     // Syncs and closes the temporary file, then renames it over the old one.
-    return temporal.commit();
+    if (!temporal.commit())
+        return false;
+    // The folder the rename was made in: the last link's, as QSaveFile followed them.
+    const QString real = QFileInfo(archivo).canonicalFilePath();
+    return !real.isEmpty() && SincronizarCarpeta(QFileInfo(real).absolutePath());
 }
 
 bool GuardarArchivo(const QString& archivo, const QByteArray& datos)

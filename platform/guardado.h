@@ -1,7 +1,7 @@
 #pragma once
 // Writing a file the user asked for so that it is either all there or not touched: the
 // bytes go to a temporary file beside it, which replaces the old file only once every
-// byte has reached the disk.
+// byte has reached the disk; the folder is then synced, so that the name stays too.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -21,9 +21,13 @@ using Escritor = std::function<bool(QIODevice&)>;
 bool NombreEscribible(const QString& archivo);
 
 // Saves what `escribir` writes as `archivo`, a name NombreEscribible takes (any other is
-// refused, and nothing is written). True only when every byte written was
-// flushed, synced and closed, and the file then took the name: on any failure the
-// temporary file is removed and a file already called `archivo` is left as it was.
+// refused, and nothing is written). True only when every byte written was flushed,
+// synced and closed, the file then took the name, and the folder that holds the name
+// was synced too. On a failure before the rename the temporary file is removed and a
+// file already called `archivo` is left as it was. When only the folder's sync fails,
+// the new file is already in place under its name, whole, and the older one is gone;
+// false then says that the name may not survive a power cut (the older file, or none,
+// may be found after one), and saving again is what the user can do about it.
 // A link is followed (its target is replaced, the link stays); a character device
 // (/dev/null) is written in place, with the same checks; any other target that is not a
 // regular file (a FIFO, a socket, a block device) is refused at once, without waiting

@@ -5,13 +5,16 @@
 // so that nothing stays mounted whatever happens to the test.
 // Targets that are not files (a FIFO, a socket, a device), and names that the file
 // system would get under other bytes, through each way the program saves: the window
-// never waits for them, and nothing is written under another name.
+// never waits for them, and nothing is written under another name. The folder is synced
+// after the rename, and its failure reported: a FUSE file system of the test's own,
+// mounted in the same namespace, answers that sync as the test says.
 #include "platform/guardado.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
+#include "tests/printing/carpeta_fuse.h"
 #include "windows/exportar.h"
 #include "windows/frmPractica.h"
 #include "windows/impresion.h"
@@ -592,6 +595,74 @@ private slots:
         if (real != archivo)
             QCOMPARE(Clase(archivo), QStringLiteral("link"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), antes);
+    }
+
+    // The folder that holds the new name is synced after the rename; when that sync
+    // fails the save is reported failed, though the new file is in place by then (the
+    // older one is gone: the rename was made). A file system that cannot sync folders
+    // at all (EINVAL) is not a failure. Through a link, the folder synced is the one
+    // the link leads to, where the rename was made.
+    void carpetaSincronizada_data()
+    {
+        QTest::addColumn<QString>("ruta");  // as GuardarPor takes it
+        QTest::addColumn<int>("error");     // what the folder's sync answers
+        QTest::addColumn<bool>("enlace");   // the name is a link, in another folder, to the file
+        QTest::addColumn<bool>("guarda");
+        QTest::newRow("the folder is synced after the rename") << "directo" << 0 << false << true;
+        QTest::newRow("the folder's sync fails") << "directo" << EIO << false << false;
+        QTest::newRow("the folder's sync fails, the print window's PDF") << "pdf" << EIO << false << false;
+        QTest::newRow("the folder's sync fails, the practice sheet's PDF") << "practica" << EIO << false << false;
+        QTest::newRow("a file system that cannot sync folders") << "directo" << EINVAL << false << true;
+        QTest::newRow("through a link from another folder") << "directo" << 0 << true << true;
+        QTest::newRow("through a link, the sync fails") << "directo" << EIO << true << false;
+    }
+
+    void carpetaSincronizada()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(int, error);
+        QFETCH(bool, enlace);
+        QFETCH(bool, guarda);
+        if (!porQueNo.isEmpty())
+            QSKIP(qPrintable(porQueNo));  // mounted only in a namespace of the test's own
+        QTemporaryDir dir(carpeta.filePath(QStringLiteral("sync-XXXXXX")));
+        QVERIFY(dir.isValid());
+        const QDir d(dir.path());
+        QVERIFY(d.mkdir(QStringLiteral("fondo")) && d.mkdir(QStringLiteral("punto"))
+                && d.mkdir(QStringLiteral("otra")));
+        const QString fondo = d.filePath(QStringLiteral("fondo"));
+        const QString punto = d.filePath(QStringLiteral("punto"));
+        const QByteArray viejo("el documento de antes");
+        QVERIFY(Escribir(QDir(fondo).filePath(QStringLiteral("hoja.pdf")), viejo));
+        CarpetaFuse fuse;
+        if (!fuse.Montar(fondo, punto))
+            QSKIP(qPrintable(fuse.porQueNo));
+        fuse.ErrorAlSincronizar(error);
+        QString archivo = QDir(punto).filePath(QStringLiteral("hoja.pdf"));
+        if (enlace) {
+            const QString nombre = d.filePath(QStringLiteral("otra/hoja.pdf"));
+            QVERIFY(QFile::link(archivo, nombre));
+            archivo = nombre;
+        }
+
+        const QStringList avisos = GuardarPor(ruta, archivo);
+        const QStringList llamadas = fuse.Llamadas();
+        fuse.Desmontar();
+        QCOMPARE(avisos, guarda ? QStringList() : Fallo(ruta, archivo));
+        // The rename into the name, then the sync of its folder, the last call.
+        QVERIFY2(llamadas.size() >= 2, qPrintable(llamadas.join(u'|')));
+        const QString& renombre = llamadas.at(llamadas.size() - 2);  // from the temporary file beside it
+        QVERIFY2(renombre.startsWith(QLatin1String("rename /hoja.pdf."))
+                     && renombre.endsWith(QLatin1String(" /hoja.pdf")),
+                 qPrintable(llamadas.join(u'|')));
+        QCOMPARE(llamadas.constLast(), QStringLiteral("fsyncdir /"));
+        // Whatever the sync said, the new file took the name, whole, and nothing else is left.
+        QCOMPARE(QDir(fondo).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("hoja.pdf")});
+        const QByteArray hay = Leer(QDir(fondo).filePath(QStringLiteral("hoja.pdf")));
+        QVERIFY(ruta == QLatin1String("directo") ? hay == "el documento nuevo" : hay.startsWith("%PDF-"));
+        if (enlace)
+            QCOMPARE(QFile::symLinkTarget(archivo), QDir(punto).filePath(QStringLiteral("hoja.pdf")));
     }
 
     // A name that the file system would get as other bytes is refused with a warning
