@@ -224,11 +224,13 @@ QSize TamanoGlifo(const QString& nombre)
     return *t;
 }
 
-QImage CargarGlifo(const QString& nombre)
+namespace {
+
+// The stored bitmaps are read here, straight into the format the sheet paints:
+// Qt's generic reader takes ten times as long over the same bytes (it sets the 256
+// palette entries one call at a time, and the painter converts its result again).
+QImage LeerGlifo(const QString& nombre)
 {
-    // The stored bitmaps are read here, straight into the format the sheet paints:
-    // Qt's generic reader takes ten times as long over the same bytes (it sets the 256
-    // palette entries one call at a time, and the painter converts its result again).
     const Bitmap m = LeerBitmap(nombre);
     const auto* b = reinterpret_cast<const uchar*>(m.datos.constData());
     QRgb paleta[256];
@@ -248,6 +250,21 @@ QImage CargarGlifo(const QString& nombre)
         for (qint32 x = 0; x < m.ancho; ++x)
             destino[x] = paleta[origen[x]];
     }
+    return glifo;
+}
+
+}  // namespace
+
+QImage CargarGlifo(const QString& nombre)
+{
+    // Each glyph is read once: a sheet loads one for every syllable it draws, and so
+    // does every sheet after it. Only the 81 names that read are kept.
+    static QHash<QString, QImage> leidos;
+    const auto g = leidos.constFind(nombre);
+    if (g != leidos.cend())
+        return *g;
+    QImage glifo = LeerGlifo(nombre);
+    leidos.insert(nombre, glifo);
     return glifo;
 }
 

@@ -37,6 +37,11 @@ void PruebaCatalogo::cargaCadaSilabaConSuTamano()
     // The catalogue reads its bitmaps itself: pixel for pixel what Qt's reader reads.
     const QImage leida(QStringLiteral(":/glifos/%1.bmp").arg(nombre), "BMP");
     QVERIFY(glifo.convertToFormat(QImage::Format_RGB32) == leida.convertToFormat(QImage::Format_RGB32));
+    // What a caller paints on its copy never reaches the next load of the glyph.
+    QImage pintado = modKatakana::CargarGlifo(nombre);
+    pintado.fill(Qt::red);
+    QVERIFY(modKatakana::CargarGlifo(nombre).convertToFormat(QImage::Format_RGB32)
+            == leida.convertToFormat(QImage::Format_RGB32));
     // Its outline and its large picture come with it, at the same size and four times it.
     const modKatakana::Contorno contorno = modKatakana::CargarContorno(nombre);
     QCOMPARE(contorno.tamano, tamano);
