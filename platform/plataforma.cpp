@@ -13,6 +13,7 @@ namespace modPlataforma {
 namespace {
 
 int intBombeos = 0;  // pumps and modal boxes now running
+Avisador avisadorPuesto = nullptr;
 // clazy:excludeall=non-pod-global-static (the module's own state, for the whole run)
 QList<QPointer<QWidget>> descargadas;  // unloaded windows waiting to be deleted
 
@@ -88,8 +89,14 @@ QString Lineas(const QString& texto)
     return t.replace(QChar(u'\r'), QChar(u'\n'));
 }
 
+void PonerAvisador(Avisador avisador) { avisadorPuesto = avisador; }
+
 void Aviso(QWidget* padre, const QString& titulo, const QString& texto)
 {
+    if (avisadorPuesto) {
+        avisadorPuesto(padre, titulo, Lineas(texto));
+        return;
+    }
     QMessageBox caja(QMessageBox::Warning, titulo, Lineas(texto), QMessageBox::Ok, padre);
     Bombeo bombeo;
     caja.exec();

@@ -94,6 +94,11 @@ QString Lineas(const QString& texto);
 
 // Modal box with the warning icon and a single OK button.
 void Aviso(QWidget* padre, const QString& titulo, const QString& texto);
+// While set, Aviso hands its warning (the text with its lines as the box shows them) to
+// this function instead of bringing up the box; nullptr brings the box back. For what
+// drives the program thousands of times and only needs to know what the box would say.
+using Avisador = void (*)(QWidget* padre, const QString& titulo, const QString& texto);
+void PonerAvisador(Avisador avisador);
 // Modal Yes/No question without icon; true for Yes.
 bool Pregunta(QWidget* padre, const QString& titulo, const QString& texto);
 
