@@ -169,8 +169,15 @@ QImage Lamina::Imagen(qreal escala, modLamina::Glifos fuente) const
     QImage imagen(Pixeles() * escala, QImage::Format_RGB32);
     if (imagen.isNull())
         return imagen;
-    imagen.setDevicePixelRatio(escala);
+    // Rounded to whole pixels, the picture can be a pixel wider or taller than the ground
+    // Pintar paints at this scale.
+    imagen.fill(Qt::white);
+    // A painter scales by its device's pixel ratio only from 1 up: below 1 it paints at
+    // one unit a pixel, so the scale is then its own.
+    imagen.setDevicePixelRatio(std::max<qreal>(escala, 1));
     QPainter p(&imagen);
+    if (escala < 1)
+        p.scale(escala, escala);
     Pintar(p, fuente);
     p.end();
     imagen.setDevicePixelRatio(1);

@@ -22,6 +22,17 @@ struct Colocado {
     int x, y;
 };
 
+// The box of the pixels that are not white.
+QRect CajaTinta(const QImage& imagen)
+{
+    QRect caja;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if ((imagen.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                caja |= QRect(x, y, 1, 1);
+    return caja;
+}
+
 }  // namespace
 Q_DECLARE_METATYPE(QList<Colocado>)
 
@@ -157,6 +168,41 @@ private slots:
                                                             .arg(tolerados)
                                                             .arg(int(fuente))));
         }
+    }
+
+    void aCualquierEscala_data()
+    {
+        QTest::addColumn<double>("escala");
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("three quarters") << 0.75;
+        QTest::newRow("1.25, a dense screen") << 1.25;
+        QTest::newRow("2.8196: the width rounds up a column") << 0.5 + 3.5 * 169 / 255;
+        QTest::newRow("four") << 4.0;
+    }
+
+    // At any scale the picture is the sheet at that size, from the outlines: its ink where
+    // the ink of the sheet at its own pixels is, scaled, and white to its last column and
+    // row (its size rounded to whole pixels can go past the ground at that scale).
+    void aCualquierEscala()
+    {
+        QFETCH(double, escala);
+        const std::optional<Lamina> l = Lamina::Disponer(S("I·BA·A·A·A·A·A·KU·␣·MA·RI·"), true);
+        QVERIFY(l);
+        const QImage imagen = l->Imagen(escala, Glifos::Contornos);
+        QCOMPARE(imagen.size(), l->Pixeles() * escala);
+        for (int x = 0; x < imagen.width(); ++x)
+            QCOMPARE(imagen.pixel(x, imagen.height() - 1) | 0xFF000000, qRgb(255, 255, 255));
+        for (int y = 0; y < imagen.height(); ++y)
+            QCOMPARE(imagen.pixel(imagen.width() - 1, y) | 0xFF000000, qRgb(255, 255, 255));
+        const QRect uno = CajaTinta(l->Imagen(1, Glifos::Contornos));
+        const QRectF esperada(QPointF(uno.topLeft()) * escala, QSizeF(uno.size()) * escala);
+        const QRect caja = CajaTinta(imagen);
+        QVERIFY2(
+            std::abs(caja.left() - esperada.left()) <= 2 && std::abs(caja.top() - esperada.top()) <= 2
+                && std::abs(caja.right() + 1 - esperada.right()) <= 2
+                && std::abs(caja.bottom() + 1 - esperada.bottom()) <= 2,
+            qPrintable(
+                QStringLiteral("ink at %1,%2 %3x%4").arg(caja.x()).arg(caja.y()).arg(caja.width()).arg(caja.height())));
     }
 };
 
