@@ -2,6 +2,12 @@
 // sheet drawing on an offscreen window. Each one must either draw exactly the sheet
 // it asks for, or take the failure path at the syllable where it goes wrong: one
 // beep, one warning over what was drawn so far, the reset. Never anything else.
+//
+// The window is laid out and sized as on screen but never painted (nothing looks at
+// it), and the warning comes up as its real box for one input in 32: the others
+// take it where the box would come up, so that the box's layout, which the window
+// tests cover, does not cost more than the drawing.
+#include "fuzz/entradas.h"
 #include "fuzz/exigir.h"
 #include "platform/aspecto.h"
 #include "sheet/catalogo.h"
@@ -21,31 +27,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace modPlataforma;
 
 namespace {
 
-// The glyph names and, for the rest, what a malformed string can hold.
-const char* const Glifos[] = {
-    "A",  "BA", "BE", "BI",  "BO",  "BU",  "CHA", "CHE", "CHI", "CHO", "CHU", "DA", "DE", "DI", "DO", "DU", "E",
-    "FA", "FE", "FI", "FO",  "FU",  "GA",  "GE",  "GI",  "GO",  "GU",  "HA",  "HE", "HI", "HO", "HU", "I",  "JA",
-    "JE", "JI", "JO", "JU",  "KA",  "KE",  "KI",  "KO",  "KU",  "MA",  "ME",  "MI", "MO", "MU", "N",  "NA", "NE",
-    "NI", "NO", "NU", "NYA", "NYE", "NYI", "NYO", "NYU", "O",   "PA",  "PE",  "PI", "PO", "PU", "RA", "RE", "RI",
-    "RO", "RU", "SA", "SE",  "SHI", "SO",  "SU",  "TA",  "TE",  "TI",  "TO",  "TU", "U"};
-constexpr int NumGlifos = int(std::size(Glifos));
-const char* const Ajenas[] = {"SI", "GUE",      "X",   "ka",   "KA ", " KA",        "YA",        "TSU",  "NN",
-                              "  ", "\xc3\x81", "A B", "../A", "A/",  ":/glifos/A", "glifos/KA", "HU\t", "Ñ"};
-// Letters for the names, as the transcription's fuzzer picks them.
-const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÜÑáéíóúüñaeglnoqru     -'1ç";
-constexpr int NumLetras = int(std::size(Letras)) - 1;
+using namespace modEntradas;
 
 int intReinicios = 0;
 
 // clazy:excludeall=non-pod-global-static (what the program's hooks saw, for the whole run)
-// What the warning box found when it came up, and how many came up.
+// What the warning found when it came up, and how many came up.
 struct Advertencia {
     int veces = 0;
+    QWidget* padre = nullptr;
     QString titulo, texto;
     float ancho = 0, alto = 0;
     qint32 x = 0;
@@ -60,11 +56,29 @@ void ApagarBotones(bool activar)
         ++intReinicios;
 }
 
-// The sheet's controls as the main window lays them out, for the whole run.
+// The sheet's controls as the main window lays them out, for the whole run: shown, so
+// that they get their resize events, but never painted.
 BancoHoja& Banco()
 {
-    static auto* banco = new BancoHoja(&ApagarBotones);
+    static BancoHoja* banco = [] {
+        auto* b = new BancoHoja(&ApagarBotones);
+        b->ventana->setUpdatesEnabled(false);
+        return b;
+    }();
     return *banco;
+}
+
+void Apuntar(QWidget* padre, const QString& titulo, const QString& texto)
+{
+    ++aviso.veces;
+    aviso.padre = padre;
+    aviso.titulo = titulo;
+    aviso.texto = texto;
+    aviso.ancho = Banco().picDondeDibujar->Width();
+    aviso.alto = Banco().picDondeDibujar->Height();
+    aviso.x = modKatakana::lngX;
+    aviso.linea = modKatakana::bytLinea;
+    aviso.imagen = Banco().picDondeDibujar->Image();
 }
 
 // Answers OK to every box, as soon as its loop runs.
@@ -76,51 +90,13 @@ protected:
     {
         if (e->type() == QEvent::Show) {
             if (auto* caja = qobject_cast<QMessageBox*>(objeto)) {
-                ++aviso.veces;
-                aviso.titulo = caja->windowTitle();
-                aviso.texto = caja->text();
-                aviso.ancho = Banco().picDondeDibujar->Width();
-                aviso.alto = Banco().picDondeDibujar->Height();
-                aviso.x = modKatakana::lngX;
-                aviso.linea = modKatakana::bytLinea;
-                aviso.imagen = Banco().picDondeDibujar->Image();
+                Apuntar(caja->parentWidget(), caja->windowTitle(), caja->text());
                 QTimer::singleShot(0, caja, [caja] { caja->done(QMessageBox::Ok); });
             }
         }
         return false;
     }
 };
-
-QString Silabas(const uint8_t* datos, size_t tamano)
-{
-    QString s;
-    for (size_t i = 0; i < tamano; ++i) {
-        const uint8_t c = datos[i];
-        if (c < 0xC0) {
-            s += QLatin1String(Glifos[c % NumGlifos]) + modSeparador::Separador;
-        } else if (c < 0xD0) {
-            s += QStringLiteral(" ") + modSeparador::Separador;  // a new line
-        } else if (c < 0xD8) {
-            s += modSeparador::Separador;  // an empty syllable
-        } else if (c < 0xE0) {
-            s += QString::fromUtf8(Ajenas[c % std::size(Ajenas)]) + modSeparador::Separador;
-        } else if (c < 0xF0) {
-            s += QLatin1String(Glifos[c % NumGlifos]);  // its separator left out
-        } else if (i + 2 < tamano) {
-            s += QChar(char16_t(datos[i + 1] | (datos[i + 2] << 8)));
-            i += 2;
-        }
-    }
-    return s;
-}
-
-QString Nombre(const uint8_t* datos, size_t tamano)
-{
-    QString nombre;
-    for (size_t i = 0; i < tamano; ++i)
-        nombre += QChar(Letras[datos[i] % NumLetras]);
-    return nombre;
-}
 
 bool MismaRegion(const QImage& hoja, const QImage& glifo, int x, int y)
 {
@@ -133,24 +109,48 @@ bool MismaRegion(const QImage& hoja, const QImage& glifo, int x, int y)
     return true;
 }
 
+// A run of pixels of the background colour (compared as memory: a loop here would be
+// traced pixel by pixel by the coverage instrumentation).
+bool Blanco(const QRgb* desde, int cuantos)
+{
+    static std::vector<QRgb> blancos;
+    if (cuantos <= 0)
+        return cuantos == 0;
+    if (blancos.size() < size_t(cuantos))
+        blancos.assign(size_t(cuantos), Color(ColorVentana).rgb());
+    return std::memcmp(desde, blancos.data(), sizeof(QRgb) * size_t(cuantos)) == 0;
+}
+
 // Every glyph drawn sits at its place at its natural size, white background included;
-// with subtitles off nothing else is on the sheet.
+// with subtitles off nothing else is on the sheet: row by row, each run between two
+// glyph boxes is white.
 void ComprobarDibujo(const QImage& imagen, const modeloHoja::Hoja& m, bool subtitulos)
 {
     const QImage hoja = imagen.convertToFormat(QImage::Format_RGB32);
-    QImage esperada(hoja.size(), QImage::Format_RGB32);
-    esperada.fill(Color(ColorVentana));
-    QPainter p(&esperada);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const modeloHoja::Glifo& g : m.glifos) {
         const QImage glifo = modKatakana::CargarGlifo(g.silaba).convertToFormat(QImage::Format_RGB32);
         EXIGIR((glifo.width() + 4) * 15 == g.avance && glifo.height() == 40);
         EXIGIR(MismaRegion(hoja, glifo, g.x / 15, g.y / 15));
-        p.drawImage(g.x / 15, g.y / 15, glifo);
     }
-    p.end();
-    if (!subtitulos)
-        EXIGIR(hoja == esperada);
+    if (subtitulos)
+        return;
+    const int altoLinea = modeloHoja::AltoLinea / 15;
+    size_t primero = 0;  // the first glyph of the row's line
+    for (int y = 0; y < hoja.height(); ++y) {
+        const int linea = y / altoLinea;
+        while (primero < m.glifos.size() && m.glifos[primero].y / modeloHoja::AltoLinea < linea)
+            ++primero;
+        const auto* fila = reinterpret_cast<const QRgb*>(hoja.constScanLine(y));
+        int x = 0;
+        for (size_t i = primero; i < m.glifos.size() && m.glifos[i].y / modeloHoja::AltoLinea == linea; ++i) {
+            const modeloHoja::Glifo& g = m.glifos[i];
+            if (y >= g.y / 15 + 40)
+                break;  // below the glyphs of its line
+            EXIGIR(Blanco(fila + x, g.x / 15 - x));
+            x = g.x / 15 + g.avance / 15 - 4;
+        }
+        EXIGIR(Blanco(fila + x, hoja.width() - x));
+    }
 }
 
 }  // namespace
@@ -167,10 +167,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     new QApplication(*argc, *argv);
     Banco();
     qApp->installEventFilter(new Contestador);
+    // Every glyph loaded once, and the warning both ways.
     // One sheet with a subtitle and one failure first, so that the caches they fill
     // are not taken for leaks of the first inputs.
     Banco().chkSubtítulos->setChecked(true);
     modKatakana::DibujarNombre(QStringLiteral("KA") + modSeparador::Separador);
+    for (const char* g : Glifos)
+        modKatakana::CargarGlifo(QLatin1String(g));
+    modKatakana::DibujarNombre(QStringLiteral("SI") + modSeparador::Separador);
+    modPlataforma::PonerAvisador(&Apuntar);
     modKatakana::DibujarNombre(QStringLiteral("SI") + modSeparador::Separador);
     return 0;
 }
@@ -180,6 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     if (tamano == 0)
         return 0;
     const bool subtitulos = datos[0] & 1;
+    // The real box for one input in 32.
+    modPlataforma::PonerAvisador((datos[0] & 0x7C) == 0x7C ? nullptr : &Apuntar);
     QString silabas;
     if (datos[0] & 2) {
         QString nombre = Nombre(datos + 1, tamano - 1);
@@ -223,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         EXIGIR(Banco().chkSubtítulos->isEnabled());
     } else {
         EXIGIR(aviso.veces == 1 && modVarios::lngPitidos == pitidos + 1 && intReinicios == reinicios + 1);
-        EXIGIR(aviso.titulo == modKatakana::strTituloError && aviso.texto == Lineas(modKatakana::strTextoErrorDibujo));
+        EXIGIR(aviso.padre == Banco().ventana && aviso.titulo == modKatakana::strTituloError
+               && aviso.texto == Lineas(modKatakana::strTextoErrorDibujo));
         // The message comes up over what was drawn up to the faulty syllable, no further.
         EXIGIR(aviso.ancho == m.ancho && aviso.alto == m.alto && aviso.x == m.x && aviso.linea == m.linea);
         if (m.ancho > 0)
@@ -232,6 +240,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         EXIGIR(!Banco().bdvPicContenedor->isEnabled() && !Banco().bdhPicContenedor->isEnabled()
                && !Banco().chkSubtítulos->isEnabled());
     }
+    // Nothing of this input is kept for the next, so that libFuzzer, which counts the
+    // allocations of each input, does not run it again looking for a leak.
+    aviso = Advertencia();
     return 0;
 }
 

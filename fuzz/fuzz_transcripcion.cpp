@@ -7,37 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz/entradas.h"
 #include "fuzz/exigir.h"
 
 using namespace modSeparador;
+using modEntradas::Texto;
 
 namespace {
-
-// Raw 16-bit values almost never hit a letter, so most bytes pick one of these.
-const char16_t Letras[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                          u"ÁÀÉÈÍÌÓÒÚÙÜÑáàéèíìóòúùüñ"
-                          u"aegilnoqru   "
-                          u"ßÿÂÇ\t·";
-constexpr int NumLetras = int(sizeof(Letras) / sizeof(Letras[0])) - 1;
-
-// Bytes below 0xE0 pick a letter (0xDF picks code 0); the others take the next two
-// bytes as any 16-bit value, surrogate halves included.
-QString Texto(const uint8_t* datos, size_t tamano)
-{
-    QString texto;
-    for (size_t i = 0; i < tamano; ++i) {
-        const uint8_t b = datos[i];
-        if (b == 0xDF) {
-            texto += QChar(0);
-        } else if (b < 0xE0) {
-            texto += QChar(Letras[b % NumLetras]);
-        } else if (i + 2 < tamano) {
-            texto += QChar(char16_t(datos[i + 1] | (datos[i + 2] << 8)));
-            i += 2;
-        }
-    }
-    return texto;
-}
 
 bool EsVocalLlana(QChar c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
 
