@@ -6,6 +6,7 @@
 #   ./dev.sh analizar    build both ways and run only clang-tidy and clazy (part of `test`)
 #   ./dev.sh package  build the Debian package (tirobel_1.0_*.deb) in build/ and lint it
 #   ./dev.sh bench    build and run the benchmarks
+#   ./dev.sh fuzz     build the sanitizer build and run the three fuzzers at length from their seeds
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -109,6 +110,55 @@ analizar() {
   rm -f "$salida"
 }
 
+# The three fuzzers at once from their seeds, each with `-fork` workers into a corpus
+# folder of its own under the sanitizer build, for FUZZ_MINUTOS minutes in all; then
+# each one's executions and executions a second. Any crash, leak, timeout or
+# out-of-memory input (kept in <fuzzer>-hallazgos/) fails the run.
+fuzz_largo() {
+  local minutos=${FUZZ_MINUTOS:-25}
+  # Workers each: the sheet's two draw and paint, the transcription's does not.
+  local -A trabajos=([fuzz_transcripcion]=${FUZZ_TRABAJOS_TRANSCRIPCION:-3}
+    [fuzz_hoja]=${FUZZ_TRABAJOS_HOJA:-6} [fuzz_lamina]=${FUZZ_TRABAJOS_LAMINA:-6})
+  # The splitter reads 254 characters, three bytes at most each; a sheet, 256 bytes.
+  local -A largo=([fuzz_transcripcion]=800 [fuzz_hoja]=256 [fuzz_lamina]=256)
+  local carpeta=$BUILD-asan/fuzz semillas=$PWD/fuzz/semillas f
+  local -a procesos=()
+  for f in fuzz_transcripcion fuzz_hoja fuzz_lamina; do
+    rm -rf "${carpeta:?}/$f-hallazgos"
+    mkdir -p "$carpeta/$f-largo" "$carpeta/$f-hallazgos"
+    (cd "$carpeta" && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
+      DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+      "./$f" -fork="${trabajos[$f]}" -max_total_time=$((minutos * 60)) -max_len="${largo[$f]}" -timeout=60 \
+      -artifact_prefix="$f-hallazgos/" "$f-largo" "$semillas/$f" >"$f-largo.log" 2>&1) &
+    procesos+=($!)
+  done
+  local fallos=0 p
+  for p in "${procesos[@]}"; do
+    wait "$p" || fallos=1
+  done
+  for f in fuzz_transcripcion fuzz_hoja fuzz_lamina; do
+    # The last report of the forked jobs: executions in all, seconds, what they found.
+    local linea
+    linea=$(grep -E '^#[0-9]+: cov:' "$carpeta/$f-largo.log" | tail -n 1 || true)
+    local ejecuciones=0 segundos=1 hallazgos
+    if [ -n "$linea" ]; then
+      ejecuciones=${linea%%:*}
+      ejecuciones=${ejecuciones#\#}
+      segundos=$(sed -E 's/.* time: ([0-9]+)s.*/\1/' <<<"$linea")
+    fi
+    [ "$segundos" -gt 0 ] || segundos=1
+    hallazgos=$(find "$carpeta/$f-hallazgos" -type f | wc -l)
+    printf '%-20s %2d trabajos  %10d ejecuciones en %5d s  %6d/s  %d hallazgos\n' "$f" "${trabajos[$f]}" \
+      "$ejecuciones" "$segundos" $((ejecuciones / segundos)) "$hallazgos"
+    [ "$hallazgos" -eq 0 ] || fallos=1
+  done
+  if [ "$fallos" -ne 0 ]; then
+    echo "fuzz: hay hallazgos (build-asan/fuzz/*-hallazgos/, *-largo.log)" >&2
+    return 1
+  fi
+}
+
 probar() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$JOBS" "${@:2}"
 }
@@ -170,8 +220,13 @@ case "${1:-}" in
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
       "$BUILD-release/bench/bench_procesos"
     ;;
+  fuzz)
+    instalar
+    compilar_asan
+    fuzz_largo
+    ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# //'
+    sed -n '2,9p' "$0" | sed 's/^# //'
     exit 2
     ;;
 esac
