@@ -2,6 +2,7 @@
 # Set-up, build, run and test Tirobel on Debian.
 #   ./dev.sh run      install what is missing, build and start the program
 #   ./dev.sh test     install what is missing, build and run every test headless
+#                     (then again under ASan/UBSan with the fuzzers, and the threads' test under TSan)
 #   ./dev.sh test ARGS   the same set-up and build, then only `ctest ARGS` (e.g. -R tst_hoja)
 #   ./dev.sh analizar    build both ways and run only clang-tidy and clazy (part of `test`)
 #   ./dev.sh package  build the Debian package (tirobel_1.0_*.deb) in build/ and lint it
@@ -226,7 +227,7 @@ case "${1:-}" in
     fuzz_largo
     ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# //'
+    sed -n '2,10p' "$0" | sed 's/^# //'
     exit 2
     ;;
 esac
