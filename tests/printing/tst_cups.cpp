@@ -9,6 +9,7 @@
 #include "tests/common/cups.h"
 #include "tests/common/imprimir.h"
 #include "tests/common/pdf.h"
+#include "tests/common/progreso.h"
 #include "transcription/alfabeto.h"
 #include "windows/frmPractica.h"
 #include "windows/impresion.h"
@@ -70,24 +71,6 @@ public:
                 s->setParent(this);
         });
     }
-};
-
-// The longest time the event loop went without running a timer, while this object lives.
-class Latido : public QObject {
-    Q_OBJECT
-public:
-    Latido()
-    {
-        reloj.start();
-        pulso.setInterval(20);
-        connect(&pulso, &QTimer::timeout, this, [this] { maximo = std::max(maximo, reloj.restart()); });
-        pulso.start();
-    }
-    qint64 maximo = 0;
-
-private:
-    QElapsedTimer reloj;
-    QTimer pulso;
 };
 
 // Answers the system's print dialog: picks `cola`, or cancels when it is empty.

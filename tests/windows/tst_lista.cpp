@@ -6,6 +6,7 @@
 #include "sheet/modKatakana.h"
 #include "tests/common/archivador.h"
 #include "tests/common/contestador.h"
+#include "tests/common/progreso.h"
 #include "transcription/modSeparador.h"
 #include "windows/exportar.h"
 #include "windows/frmLista.h"
@@ -50,46 +51,6 @@ public:
     int vistas = 0;
     QString titulo;
     QStringList nombres;
-
-private:
-    QTimer reloj;
-};
-
-// The longest time the event loop went without running a timer, while this object lives.
-class Latido : public QObject {
-    Q_OBJECT
-public:
-    Latido()
-    {
-        reloj.start();
-        pulso.setInterval(20);
-        connect(&pulso, &QTimer::timeout, this, [this] { maximo = std::max(maximo, reloj.restart()); });
-        pulso.start();
-    }
-    qint64 maximo = 0;
-
-private:
-    QElapsedTimer reloj;
-    QTimer pulso;
-};
-
-// Cancels the progress bar once it shows.
-class Cancelador : public QObject {
-    Q_OBJECT
-public:
-    Cancelador()
-    {
-        reloj.setInterval(5);
-        connect(&reloj, &QTimer::timeout, this, [this] {
-            auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!p || !p->isVisible() || !texto.isEmpty())
-                return;
-            texto = p->labelText();
-            p->cancel();
-        });
-        reloj.start();
-    }
-    QString texto;
 
 private:
     QTimer reloj;

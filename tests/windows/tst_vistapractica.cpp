@@ -10,6 +10,7 @@
 #include "tests/common/disco.h"
 #include "tests/common/imagenes.h"
 #include "tests/common/pdf.h"
+#include "tests/common/progreso.h"
 #include "windows/exportar.h"
 #include "windows/frmPractica.h"
 #include "windows/impresion.h"
@@ -43,34 +44,6 @@ QStringList Listado(const QString& carpeta)
     todo.sort();
     return todo;
 }
-
-// Clicks Cancelar on the progress bar as soon as it shows, once.
-class Cancelador : public QObject {
-    Q_OBJECT
-public:
-    Cancelador()
-    {
-        reloj.setInterval(5);
-        connect(&reloj, &QTimer::timeout, this, [this] {
-            auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!p || !p->isVisible() || visto)
-                return;
-            visto = true;
-            texto = p->labelText();
-            auto* boton = p->findChild<QPushButton*>();
-            boton_ = boton ? boton->text() : QString();
-            if (boton)
-                boton->click();
-        });
-        reloj.start();
-    }
-    bool visto = false;
-    QString texto;
-    QString boton_;
-
-private:
-    QTimer reloj;
-};
 
 }  // namespace
 
@@ -337,7 +310,7 @@ private slots:
             QTest::mouseClick(v.cmdGuardar, Qt::LeftButton);
             QVERIFY(cancelador.visto);
             QCOMPARE(cancelador.texto, frmPractica::strProgreso);
-            QCOMPARE(cancelador.boton_, QStringLiteral("Cancelar"));
+            QCOMPARE(cancelador.boton, QStringLiteral("Cancelar"));
             QVERIFY(contestador.cajas.isEmpty());
             QVERIFY(!QFile::exists(ruta));
             QCOMPARE(QDir(carpeta.path()).entryList({QStringLiteral("lista*")}, QDir::Files | QDir::Hidden),
