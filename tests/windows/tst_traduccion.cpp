@@ -799,12 +799,9 @@ private slots:
         QVERIFY(f);
         QStringList vistas;
         QList<QPointer<QWidget>> leidas;  // each window is read once: the timer comes back while it is
-        const auto guardarPdf = [&](frmPractica* v) {
-            if (leidas.contains(v))
-                return;
-            leidas << v;
-            Revisar(v, QStringLiteral("practice sheet preview"));
-            Mientras([v] { QTest::mouseClick(v->cmdGuardar, Qt::LeftButton); },
+        // The file dialog that `boton` opens, read in both views and closed.
+        const auto revisarDialogo = [&](QAbstractButton* boton) {
+            Mientras([boton] { QTest::mouseClick(boton, Qt::LeftButton); },
                      [&](QWidget* d) {
                          auto* dialogo = qobject_cast<QFileDialog*>(d);
                          if (!dialogo || leidas.contains(dialogo))
@@ -814,6 +811,13 @@ private slots:
                          RevisarDialogoArchivo(dialogo, dialogo->windowTitle(), 2);
                          dialogo->reject();
                      });
+        };
+        const auto guardarPdf = [&](frmPractica* v) {
+            if (leidas.contains(v))
+                return;
+            leidas << v;
+            Revisar(v, QStringLiteral("practice sheet preview"));
+            revisarDialogo(v->cmdGuardar);
             v->close();
         };
         // The sheet in view's, as its menu opens it.
@@ -847,16 +851,7 @@ private slots:
                      leidas << l;
                      vistas << l->windowTitle();
                      Revisar(l, QStringLiteral("list window"));
-                     Mientras([l] { QTest::mouseClick(l->cmdAbrir, Qt::LeftButton); },
-                              [&](QWidget* d) {
-                                  auto* dialogo = qobject_cast<QFileDialog*>(d);
-                                  if (!dialogo || leidas.contains(dialogo))
-                                      return;
-                                  leidas << dialogo;
-                                  vistas << dialogo->windowTitle();
-                                  RevisarDialogoArchivo(dialogo, dialogo->windowTitle(), 2);
-                                  dialogo->reject();
-                              });
+                     revisarDialogo(l->cmdAbrir);
                      l->txtNombres->setPlainText(QStringLiteral("Ana\n\nJean-Luc\nEva\n"));
                      Mientras([l] { QTest::mouseClick(l->cmdVer, Qt::LeftButton); }, despuesDeVer);
                      l->close();
