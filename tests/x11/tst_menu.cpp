@@ -106,6 +106,18 @@ private:
         return todo;
     }
 
+    // Types `archivo` into the save dialog `dialogo`, accepts it and waits for the file.
+    void GuardarComo(const QString& dialogo, const QString& archivo)
+    {
+        Tecla(dialogo, QStringLiteral("ctrl+a"));
+        Escribir(dialogo, archivo);
+        Tecla(dialogo, QStringLiteral("Return"));
+        const QDeadlineTimer plazo(10000);
+        while (!QFile::exists(archivo) && !plazo.hasExpired())
+            QThread::msleep(100);
+        QThread::msleep(200);
+    }
+
 private slots:
     // The user's folders as they are before the program starts.
     void init()
@@ -202,13 +214,7 @@ private slots:
                 QStringLiteral("Return")});
         const QString dialogo = EsperarVentana(QStringLiteral("^Guardar imagen$"));
         QVERIFY2(!dialogo.isEmpty(), qPrintable(Informe("the save dialog did not come up")));
-        Tecla(dialogo, QStringLiteral("ctrl+a"));
-        Escribir(dialogo, archivo);
-        Tecla(dialogo, QStringLiteral("Return"));
-        const QDeadlineTimer plazo(10000);
-        while (!QFile::exists(archivo) && !plazo.hasExpired())
-            QThread::msleep(100);
-        QThread::msleep(200);
+        GuardarComo(dialogo, archivo);
         const QImage guardada(archivo);
         QVERIFY2(!guardada.isNull(), "no picture was saved");
         QCOMPARE(guardada.size(), QSize(176, 146));  // Juan Carlos: 2640 x 2190 twips
@@ -236,13 +242,7 @@ private slots:
         Tecla(vista, QStringLiteral("ctrl+s"));
         const QString dialogo = EsperarVentana(QStringLiteral("^Guardar la hoja de práctica$"));
         QVERIFY2(!dialogo.isEmpty(), qPrintable(Informe("the save dialog did not come up")));
-        Tecla(dialogo, QStringLiteral("ctrl+a"));
-        Escribir(dialogo, archivo);
-        Tecla(dialogo, QStringLiteral("Return"));
-        const QDeadlineTimer plazo(10000);
-        while (!QFile::exists(archivo) && !plazo.hasExpired())
-            QThread::msleep(100);
-        QThread::msleep(200);
+        GuardarComo(dialogo, archivo);
         bool ok = false;
         const QString info = Ejecutar(QStringLiteral("pdfinfo"), {archivo}, &ok);
         QVERIFY2(ok && info.contains(QStringLiteral("Title:           Juan Carlos")), qPrintable(info));
