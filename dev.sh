@@ -117,9 +117,11 @@ analizar() {
 # out-of-memory input (kept in <fuzzer>-hallazgos/) fails the run.
 fuzz_largo() {
   local minutos=${FUZZ_MINUTOS:-25}
-  # Workers each: the sheet's two draw and paint, the transcription's does not.
-  local -A trabajos=([fuzz_transcripcion]=${FUZZ_TRABAJOS_TRANSCRIPCION:-3}
-    [fuzz_hoja]=${FUZZ_TRABAJOS_HOJA:-6} [fuzz_lamina]=${FUZZ_TRABAJOS_LAMINA:-6})
+  # Workers each, for 15 cores: the transcription's, from its long seeds, makes about
+  # ten million executions in 25 minutes with 9; the sheet's two, which draw and paint up
+  # to 256 syllables, would not come near them with all the cores, and share the rest.
+  local -A trabajos=([fuzz_transcripcion]=${FUZZ_TRABAJOS_TRANSCRIPCION:-9}
+    [fuzz_hoja]=${FUZZ_TRABAJOS_HOJA:-3} [fuzz_lamina]=${FUZZ_TRABAJOS_LAMINA:-3})
   # The splitter reads 254 characters, three bytes at most each; a sheet, 256 bytes.
   local -A largo=([fuzz_transcripcion]=800 [fuzz_hoja]=256 [fuzz_lamina]=256)
   local carpeta=$BUILD-asan/fuzz semillas=$PWD/fuzz/semillas f
