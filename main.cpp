@@ -1,4 +1,4 @@
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"

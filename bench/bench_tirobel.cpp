@@ -13,7 +13,7 @@
 // Whole processes (start-up, the largest sheet's memory) are measured by bench_procesos.
 #include "bench/lista_clase.h"
 #include "bench/suelo.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/guardado.h"
 #include "platform/traduccion.h"
 #include "resources/recursos.h"

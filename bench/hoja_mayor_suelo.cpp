@@ -2,7 +2,7 @@
 // size (glyphs and subtitles, one QPainter) by a Qt program that shows no window.
 #include "bench/primer_cuadro.h"
 #include "bench/suelo.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 // BMP reader (or, for a stricter floor, by the program's catalogue), painted over a
 // picture kept from one drawing to the next or into a new one. They paint the very
 // picture the program's sheet holds (the benchmarks check that), so both do the same work.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 #include "sheet/catalogo.h"
 #include "transcription/modSeparador.h"

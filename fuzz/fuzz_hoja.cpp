@@ -9,7 +9,7 @@
 // tests cover, does not cost more than the drawing.
 #include "fuzz/entradas.h"
 #include "fuzz/exigir.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/banco_hoja.h"

@@ -2,7 +2,7 @@
 // The thin layer between the program's units and Qt's: geometry in twips, the program's
 // integer widths, and the platform calls every window shares (message boxes, centring,
 // event pumping, unloading, the toolkit's translation). The look (colours, fonts,
-// style) is aspecto.h's.
+// style) is apariencia.h's.
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>

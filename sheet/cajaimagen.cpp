@@ -1,5 +1,5 @@
 #include "sheet/cajaimagen.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 
 #include <QMouseEvent>
 #include <QPainter>

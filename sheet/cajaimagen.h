@@ -1,7 +1,7 @@
 #pragma once
 // A picture box: a widget placed in twips that can keep what is drawn on it in a
 // persistent picture of its own size, repainting from it like Qt's scribble canvas.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 #include "sheet/lamina.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 #include "resources/recursos.h"
 #include "sheet/catalogo.h"

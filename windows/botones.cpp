@@ -1,5 +1,5 @@
 #include "windows/botones.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "transcription/alfabeto.h"
 #include "windows/frmPrincipal.h"
 

@@ -1,5 +1,5 @@
 #include "windows/controles.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "transcription/alfabeto.h"
 
 #include <QInputMethodEvent>

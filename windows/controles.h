@@ -1,6 +1,6 @@
 #pragma once
 // The plain graphical controls the windows are built from, placed in twips.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 
 #include <QEvent>

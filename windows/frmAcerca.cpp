@@ -1,5 +1,5 @@
 #include "windows/frmAcerca.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "resources/ajustes.h"
 #include "resources/recursos.h"
 #include "windows/botones.h"

@@ -1,5 +1,5 @@
 #include "windows/frmFonetica.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "transcription/modSeparador.h"
 #include "windows/botones.h"
 #include "windows/frmPrincipal.h"

@@ -1,5 +1,5 @@
 #include "windows/frmImprimir.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/modKatakana.h"
 #include "transcription/alfabeto.h"
 #include "windows/botones.h"

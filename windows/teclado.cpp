@@ -1,5 +1,5 @@
 #include "windows/teclado.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "windows/frmPrincipal.h"
 
 #include <QApplication>

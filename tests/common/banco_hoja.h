@@ -3,7 +3,7 @@
 // it, the measuring box, both scroll bars and the subtitles check box), on a window of
 // their own and bound to the sheet drawing: for the tests and the fuzzer that drive the
 // drawing without the rest of the main window.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 #include "sheet/modKatakana.h"
 

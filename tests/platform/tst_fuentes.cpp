@@ -1,7 +1,7 @@
 // The fonts of the design's families as the program asks the toolkit for them: one
 // family that is installed, so that no lookup misses, the same for every size and
 // style, and what the toolkit then draws with.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 
 #include <QFontDatabase>

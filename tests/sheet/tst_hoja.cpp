@@ -1,6 +1,6 @@
 // The sheet drawn from syllable strings: glyph places, subtitles, canvas size, the
 // failure path and the scroll bars, on real widgets bound the way the main window binds them.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/catalogo.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/banco_hoja.h"

@@ -1,6 +1,6 @@
 // The sheet painted again from its syllables: the layout of the drawing, its failures, and
 // the same picture as the canvas at one pixel a pixel and at four, from each glyph source.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/catalogo.h"
 #include "sheet/lamina.h"
 #include "sheet/modKatakana.h"

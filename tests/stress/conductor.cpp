@@ -1,7 +1,7 @@
 // Presses and keys go through the windows' platform windows, as a user's do.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "tests/stress/conductor.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/modKatakana.h"
 #include "tests/stress/invariantes.h"
 #include "windows/botones.h"

@@ -1,5 +1,5 @@
 #include "tests/stress/invariantes.h"
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/modKatakana.h"
 #include "tests/stress/modelo_hoja.h"
 #include "transcription/modSeparador.h"

@@ -2,7 +2,7 @@
 // window without the shapes and lines, the drawn buttons as buttons that press as a
 // click does (a disabled one beeps), the boxes named after what they are for, and the
 // sheet's katakana and romaji, which follow each drawing.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "tests/common/contestador.h"
 #include "tests/common/nombres.h"
 #include "transcription/alfabeto.h"

@@ -1,7 +1,7 @@
 // The about window as a user meets it from the main window's ACERCA DE button: its
 // texts and looks, the name and version it shows, the two mail links and what the
 // desktop receives from them, and closing it with VOLVER or the close box.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "resources/ajustes.h"
 #include "resources/recursos.h"
 #include "tests/common/contestador.h"

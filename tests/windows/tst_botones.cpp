@@ -1,6 +1,6 @@
 // Drawn buttons on the main window: the hit test, the reliefs and looks, and a click
 // made with the real mouse events.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "tests/common/contestador.h"
 #include "tests/common/tinta.h"
 #include "transcription/alfabeto.h"

@@ -1,7 +1,7 @@
 // The pronunciation notes window as a user meets it from the main window: the rules
 // chosen for a name, the window's size and place, opening it twice, hiding it from
 // the name box, unloading it with VOLVER or the close box.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "resources/recursos.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"

@@ -2,7 +2,7 @@
 // transcription: its layout, the margins and their check boxes, the keys the margin
 // boxes take, the fit test, the printed page read back from its PDF file, the printer's
 // failures, and closing.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/memoria.h"
 #include "platform/traduccion.h"
 #include "tests/common/archivador.h"

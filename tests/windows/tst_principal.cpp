@@ -1,6 +1,6 @@
 // The main window as a user meets it: typing, Enter and TRANSCRIBIR, refused names,
 // the subtitles check box, copying, the window's size and place, closing.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/durante_dibujo.h"

@@ -2,7 +2,7 @@
 // it, the keys that scroll the sheet from a bar, the viewport and the sheet, the wheel
 // over the viewport and the sheet, the focus frame; and the editing shortcuts of the name
 // box, beside the control keys it refuses.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "sheet/modKatakana.h"
 #include "tests/common/contestador.h"
 #include "tests/common/teclas.h"

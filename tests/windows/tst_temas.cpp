@@ -5,7 +5,7 @@
 //
 // Each desktop is a run of this program of its own, as the program's start makes it:
 // the environment is read when the application is made.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"
 #include "windows/frmAcerca.h"

@@ -7,7 +7,7 @@
 // Spanish: none of them may be on the screen. The file views' types, sizes and dates
 // must not be the English ones either. And a whole session leaves the home folder as it
 // found it.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/memoria.h"
 #include "platform/plataforma.h"
 #include "platform/traduccion.h"

@@ -8,7 +8,7 @@
 // pdftoppm at 150 dpi) and practica-e-imprimir.png (that page beside the page IMPRIMIR
 // prints). Each window gets a plain title bar with its caption, as a
 // desktop shows it.
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/memoria.h"
 #include "platform/traduccion.h"
 #include "resources/recursos.h"

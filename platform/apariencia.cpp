@@ -1,4 +1,4 @@
-#include "platform/aspecto.h"
+#include "platform/apariencia.h"
 #include "platform/plataforma.h"
 
 #include <QAbstractButton>
@@ -259,4 +259,4 @@ void InstalarAspecto()
 
 }  // namespace modPlataforma
 
-#include "aspecto.moc"
+#include "apariencia.moc"
