@@ -171,6 +171,39 @@ QByteArray PaginaDeLaImagen(const QImage& imagen, qint16 izquierdo, qint16 super
     return memoria.data();
 }
 
+// A picture of the README's and the caption above it.
+struct Rotulada {
+    QImage imagen;
+    QString rotulo;
+};
+// The caption band's height, the gap between the two pictures, the captions' size in
+// pixels and the ground.
+struct Composicion {
+    int rotulo;
+    int separacion;
+    int letra;
+    QColor fondo;
+};
+
+// Two pictures side by side, each under its caption.
+QImage LadoALado(const Rotulada& izquierda, const Rotulada& derecha, const Composicion& c)
+{
+    const int ancho = izquierda.imagen.width();
+    QImage imagen(ancho + c.separacion + derecha.imagen.width(),
+                  c.rotulo + std::max(izquierda.imagen.height(), derecha.imagen.height()), QImage::Format_RGB32);
+    imagen.fill(c.fondo);
+    QPainter p(&imagen);
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(c.letra);
+    p.setFont(fuente);
+    p.setPen(QColor(0x3C, 0x3F, 0x4A));
+    p.drawText(QRect(0, 0, ancho, c.rotulo), Qt::AlignCenter, izquierda.rotulo);
+    p.drawText(QRect(ancho + c.separacion, 0, derecha.imagen.width(), c.rotulo), Qt::AlignCenter, derecha.rotulo);
+    p.drawImage(0, c.rotulo, izquierda.imagen);
+    p.drawImage(ancho + c.separacion, c.rotulo, derecha.imagen);
+    return imagen;
+}
+
 // The first page of a practice sheet beside the A4 page IMPRIMIR prints of the sheet in
 // view (its margins centred), both at 150 dpi, each under its caption.
 QImage JuntoALaHoja(const QImage& practica)
@@ -183,22 +216,9 @@ QImage JuntoALaHoja(const QImage& practica)
                                    QRectF(0, 0, 210, 297));
     if (impresa.isNull())
         return QImage();
-    constexpr int rotulo = 40;
-    constexpr int separacion = 24;
-    QImage imagen(practica.width() + separacion + impresa.width(),
-                  rotulo + std::max(practica.height(), impresa.height()), QImage::Format_RGB32);
-    imagen.fill(QColor(0xC0, 0xC0, 0xC0));
-    QPainter p(&imagen);
-    QFont fuente(QStringLiteral("DejaVu Sans"));
-    fuente.setPixelSize(22);
-    p.setFont(fuente);
-    p.setPen(QColor(0x3C, 0x3F, 0x4A));
-    p.drawText(QRect(0, 0, practica.width(), rotulo), Qt::AlignCenter, QStringLiteral("Hoja de práctica, página 1"));
-    p.drawText(QRect(practica.width() + separacion, 0, impresa.width(), rotulo), Qt::AlignCenter,
-               QStringLiteral("La página que imprime IMPRIMIR"));
-    p.drawImage(0, rotulo, practica);
-    p.drawImage(practica.width() + separacion, rotulo, impresa);
-    return imagen;
+    return LadoALado({practica, QStringLiteral("Hoja de práctica, página 1")},
+                     {impresa, QStringLiteral("La página que imprime IMPRIMIR")},
+                     {40, 24, 22, QColor(0xC0, 0xC0, 0xC0)});
 }
 
 // The first glyphs of the printed page of the sheet in view, at 600 dpi: on the left as
@@ -218,21 +238,12 @@ QImage Calidad(frmPrincipal& principal)
     const QImage ahora = Recorte(modVarios::PaginaPdf(hoja->lamina, izquierdo, superior), 600, zona);
     if (antes.isNull() || ahora.isNull())
         return QImage();
-    constexpr int rotulo = 28;
-    constexpr int separacion = 16;
-    QImage imagen(antes.width() + separacion + ahora.width(), rotulo + antes.height(), QImage::Format_RGB32);
-    imagen.fill(Qt::white);
-    QPainter p(&imagen);
-    QFont fuente(QStringLiteral("DejaVu Sans"));
-    fuente.setPixelSize(16);
-    p.setFont(fuente);
-    p.setPen(QColor(0x3C, 0x3F, 0x4A));
-    p.drawText(QRect(0, 0, antes.width(), rotulo), Qt::AlignCenter, QStringLiteral("Antes: la imagen de 96 ppp"));
-    p.drawText(QRect(antes.width() + separacion, 0, ahora.width(), rotulo), Qt::AlignCenter,
-               QStringLiteral("Ahora: contornos y texto"));
-    p.drawImage(0, rotulo, antes);
-    p.drawImage(antes.width() + separacion, rotulo, ahora);
-    p.fillRect(QRect(antes.width() + separacion / 2 - 1, rotulo, 2, antes.height()), QColor(0xC0, 0xC0, 0xC0));
+    const Composicion composicion{28, 16, 16, Qt::white};
+    QImage imagen = LadoALado({antes, QStringLiteral("Antes: la imagen de 96 ppp")},
+                              {ahora, QStringLiteral("Ahora: contornos y texto")}, composicion);
+    QPainter(&imagen).fillRect(
+        QRect(antes.width() + composicion.separacion / 2 - 1, composicion.rotulo, 2, antes.height()),
+        QColor(0xC0, 0xC0, 0xC0));
     return imagen;
 }
 
